@@ -1,0 +1,12 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/scene/SceneObject.h"
+
+namespace fennick::inline engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<Transform>();
+}
+
+} // namespace fennick::inline engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Service.h"
+
+#include <filesystem>
+
+namespace fennick::inline engine {
+
+/// What the game knows of the program it runs in, and what it may ask of it.
+class Application : public Service<Application> {
+public:
+    static constexpr bool IsDevelopmentBuild = FENNICK_DEVELOPMENT;
+
+    Application(ProjectSettings settings, std::filesystem::path dataFolder)
+        : _settings(std::move(settings)), _dataFolder(std::move(dataFolder)) {}
+
+    const ProjectSettings& Settings() const { return _settings; }
+
+    /// Where the game may write. It outlasts the run.
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+
+    /// Frames a second that the platform paces itself to; 0 or less leaves the choice to the platform.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+
+private:
+    ProjectSettings _settings;
+    std::filesystem::path _dataFolder;
+    int _targetFrameRate = 60;
+};
+
+} // namespace fennick::inline engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+
+namespace fennick::inline engine {
+
+namespace detail {
+
+/// What makes two delegates the same listener.
+struct DelegateIdentity {
+    const void* target = nullptr;
+    std::array<std::uintptr_t, 2> code = {};
+
+    bool operator==(const DelegateIdentity&) const = default;
+
+    template <class Pointer>
+    static DelegateIdentity Of(const void* target, Pointer pointer) {
+        static_assert(sizeof(Pointer) <= sizeof(code));
+        DelegateIdentity identity{target};
+        std::memcpy(identity.code.data(), static_cast<const void*>(&pointer), sizeof(Pointer));
+        return identity;
+    }
+
+    static DelegateIdentity Unique() {
+        static std::atomic<std::uintptr_t> last = 0;
+        return {&last, {++last}};
+    }
+};
+
+} // namespace detail
+
+template <class Signature>
+class Delegate;
+
+/// A callback that can be compared, and that falls silent when its owner is destroyed.
+///
+///     {this, &Door::Open}        equal to any other delegate of that method on that object
+///     {this, [this] { ... }}     equal to its own copies only
+///     [] { ... }                 has no owner: whatever it captures must outlive it
+template <class Result, class... Args>
+class Delegate<Result(Args...)> {
+public:
+    Delegate() = default;
+
+    template <class Function>
+        requires(!std::is_same_v<Function, Delegate> && std::is_invocable_r_v<Result, Function&, Args...>)
+    Delegate(Function function) {
+        if constexpr (std::is_pointer_v<Function>) {
+            _identity = detail::DelegateIdentity::Of(nullptr, function);
+        } else {
+            _identity = detail::DelegateIdentity::Unique();
+        }
+        _function = std::move(function);
+    }
+
+    template <class Function>
+        requires(!std::is_member_pointer_v<Function> && std::is_invocable_r_v<Result, Function&, Args...>)
+    Delegate(const Object* owner, Function function) : Delegate(std::move(function)) {
+        _owner = owner->Id();
+    }
+
+    /// `target` is the owner when it is an `Object`.
+    template <class Target, class Method>
+        requires std::is_member_function_pointer_v<Method>
+    Delegate(Target* target, Method method)
+        : _function([=](Args... args) { return static_cast<Result>((target->*method)(std::forward<Args>(args)...)); }),
+          _identity(detail::DelegateIdentity::Of(target, method)) {
+        if constexpr (std::is_polymorphic_v<Target>) {
+            if (const auto* owner = dynamic_cast<const Object*>(target)) {
+                _owner = owner->Id();
+            }
+        }
+    }
+
+    /// False when there is nothing to call, or the owner is gone.
+    explicit operator bool() const { return _function && (_owner == ObjectId() || Object::Resolve(_owner)); }
+
+    /// Does nothing, and gives the default result, when there is nothing to call.
+    Result operator()(Args... args) const { return *this ? _function(std::forward<Args>(args)...) : Result(); }
+
+    bool operator==(const Delegate& other) const { return _identity == other._identity && _owner == other._owner; }
+
+private:
+    std::function<Result(Args...)> _function;
+    detail::DelegateIdentity _identity;
+    ObjectId _owner;
+};
+
+using Callback = Delegate<void()>;
+
+} // namespace fennick::inline engine

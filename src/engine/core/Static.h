@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace fennick::inline engine {
+
+/// Destroys the value of every `Static`, latest first. The engine calls it as it shuts down.
+void ResetStatics();
+
+namespace detail {
+std::recursive_mutex& StaticsLock();
+void OnStaticsReset(std::function<void()> reset);
+} // namespace detail
+
+/// Process-wide state that starts afresh with each run of the engine: `static inline Static<Table> _table;`.
+/// Every mutable static is one of these, which is what lets a test restart the application.
+/// The value is made on first use, from any thread; guarding the value itself is up to its user.
+template <class T>
+class Static {
+public:
+    T* operator->() { return &**this; }
+
+    T& operator*() {
+        T* value = _value.load(std::memory_order_acquire);
+        return value ? *value : Create();
+    }
+
+private:
+    T& Create() {
+        const std::scoped_lock lock(detail::StaticsLock());
+        if (!_value) {
+            _value = new T();
+            detail::OnStaticsReset([this] { delete _value.exchange(nullptr); });
+        }
+        return *_value;
+    }
+
+    std::atomic<T*> _value = nullptr;
+};
+
+} // namespace fennick::inline engine

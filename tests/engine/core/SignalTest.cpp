@@ -1,0 +1,62 @@
+#include "engine/core/Signal.h"
+
+#include "support/Allocations.h"
+
+#include <gtest/gtest.h>
+
+namespace fennick {
+namespace {
+
+struct Tally : Object {
+    void Add(int amount) { sum += amount; }
+    void Subtract(int amount) { sum -= amount; }
+
+    int sum = 0;
+};
+
+TEST(SignalTest, RemovalTakesOneListenerOfThatMethodAndObject) {
+    Tally a;
+    Tally b;
+    Signal<int> signal;
+    signal.Add({&b, &Tally::Add});
+    signal.Add({&a, &Tally::Add});
+    signal.Add({&a, &Tally::Add});
+    signal.Remove({&a, &Tally::Subtract});
+    signal.Remove({&a, &Tally::Add});
+    EXPECT_EQ(AllocationsDuring([&] { signal.Invoke(3); }), 0U);
+    EXPECT_EQ(std::pair(a.sum, b.sum), std::pair(3, 3));
+}
+
+TEST(SignalTest, ListenersGoWithTheirOwners) {
+    Signal<int> signal;
+    int calls = 0;
+    auto owner = std::make_unique<Tally>();
+    signal.Add({owner.get(), &Tally::Add});
+    signal.Add({owner.get(), [&](int) { ++calls; }});
+    signal.Invoke(1);
+    owner.reset();
+    signal.Invoke(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(signal.HasListeners());
+}
+
+TEST(SignalTest, ListenersMayChangeOrDestroyTheSignal) {
+    auto signal = std::make_unique<Signal<>>();
+    std::string calls;
+    const Callback removed = [&] { calls += "r"; };
+    signal->Add([&] {
+        signal->Remove(removed);
+        signal->Add([&] {
+            calls += "n";
+            signal.reset();
+        });
+    });
+    signal->Add(removed);
+    signal->Invoke();
+    EXPECT_EQ(calls, "");
+    signal->Invoke();
+    EXPECT_EQ(calls, "n");
+}
+
+} // namespace
+} // namespace fennick
