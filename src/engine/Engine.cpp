@@ -9,6 +9,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
@@ -49,6 +50,7 @@ struct Engine::Services {
     Provided<Clock> clock{options.devices.clock};
     Provided<KeyValueStore> store{std::make_shared<KeyValueStore>(options.devices.storage)};
     Provided<Screen> screen;
+    Provided<Input> input;
     Provided<Random> random{std::make_shared<Random>(options.seed)};
 
     Provided<TypeRegistry> types{MakeRegistry()};
@@ -86,6 +88,7 @@ void Engine::RunFrame(double seconds) {
     Services& the = *_services;
 
     the.time->BeginFrame(seconds);
+    the.input->BeginFrame();
     the.world->AdvanceLoads();
     the.lifecycle->RunFirstFrames();
 

@@ -45,6 +45,23 @@ void EngineTest::RunFor(double seconds) {
     Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
 }
 
+void EngineTest::Play(std::initializer_list<InputEvent> events) {
+    for (const InputEvent& event : events) {
+        Input::Get().Post(event);
+    }
+    while (Input::Get().HasWaitingEvents()) {
+        Step();
+    }
+}
+
+void EngineTest::Drag(Vector2 from, Vector2 to, int frames) {
+    PressPointer(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        MovePointer(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    ReleasePointer();
+}
+
 void EngineTest::WriteAsset(std::string_view path, std::string_view json) {
     WriteFile(AssetFolder() / fmt::format("{}.json", path), json);
 }

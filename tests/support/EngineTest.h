@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "support/Matchers.h"
@@ -38,6 +39,20 @@ protected:
 
     void Step(int frames = 1, double seconds = FrameSeconds);
     void RunFor(double seconds);
+
+    // The player's hands. Each posts to `Input` as the platform would, and runs frames until the game has seen it
+    // all. Points are pixels with y up.
+
+    void Play(std::initializer_list<InputEvent> events);
+    void MovePointer(Vector2 point) { Play({MouseMoveEvent{point}}); }
+    void PressPointer(Vector2 point) { Play({MouseButtonEvent{point, true}}); }
+    void ReleasePointer() { Play({MouseButtonEvent{Input::Get().PointerPosition(), false}}); }
+    void Tap(Vector2 point) { Play({MouseButtonEvent{point, true}, MouseButtonEvent{point, false}}); }
+
+    /// Presses, moves in a straight line over that many frames, and releases.
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void TapKey(Key key) { Play({KeyEvent{key, true}, KeyEvent{key, false}}); }
+    void TypeText(std::string text) { Play({TextEvent{std::move(text)}}); }
 
     /// Writes `path`.json into the test's own asset folder, which is searched first.
     void WriteAsset(std::string_view path, std::string_view json);
