@@ -1,0 +1,79 @@
+#include "playtest/Run.h"
+
+#include "app/Install.h"
+#include "platform/system/FramePacer.h"
+#include "platform/system/Process.h"
+#include "platform/window/Screenshot.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace fennick::playtest {
+namespace {
+
+constexpr int FrameRate = 60;
+constexpr double FrameSeconds = 1.0 / FrameRate;
+
+long FramesIn(double seconds) {
+    return std::max(std::lround(seconds * FrameRate), 1L);
+}
+
+/// An empty data folder for one run.
+struct ScratchFolder {
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) {
+            throw std::system_error(errno, std::generic_category(), path);
+        }
+    }
+
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+};
+
+} // namespace
+
+void Run(const Options& options) {
+    const platform::QuitSignals signals;
+    const ScratchFolder data;
+    platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = !options.showsWindow});
+
+    const auto clock = std::make_shared<SimulatedClock>();
+    EngineOptions setup{.assetFolders = {absolute(options.scene).parent_path(), platform::ShippedAssetFolder()},
+                        .dataFolder = data.path};
+    setup.devices.clock = clock;
+    Engine engine(std::move(setup));
+    app::Install(engine);
+    window.PollEvents();
+    engine.Start(options.scene.stem().string());
+
+    platform::FramePacer pacer;
+    const long lastFrame = FramesIn(options.seconds);
+    for (long frame = 1; frame <= lastFrame && !window.IsCloseRequested(); ++frame) {
+        if (signals.WasReceived()) {
+            throw std::runtime_error("The run was interrupted.");
+        }
+        const bool takesShot =
+            !options.shotFolder.empty() && (frame % FramesIn(options.shotInterval) == 0 || frame == lastFrame);
+
+        window.PollEvents();
+        PostTaps(options.taps, static_cast<double>(frame - 1) / FrameRate, static_cast<double>(frame) / FrameRate);
+        clock->Advance(FrameSeconds);
+        engine.RunFrame(FrameSeconds);
+
+        if (takesShot) {
+            create_directories(options.shotFolder);
+            SaveScreenshot(window, options.shotFolder / fmt::format("{:06}.png", frame));
+        }
+        if (options.showsWindow) {
+            window.Present();
+            pacer.WaitForFrame(FrameRate);
+        }
+    }
+}
+
+} // namespace fennick::playtest
