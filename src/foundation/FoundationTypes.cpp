@@ -1,0 +1,15 @@
+#include "foundation/FoundationTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "foundation/behaviors/ExtendedBehavior.h"
+#include "foundation/behaviors/TransformContext.h"
+#include "foundation/math/SysUtils.h"
+
+namespace fennick::foundation {
+
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<ExtendedBehavior<>, SysUtils>();
+    types.Add<GlobalTransformContextProvider, GlobalTransformContextRouter, LocalTransformContextProvider>();
+}
+
+} // namespace fennick::foundation
