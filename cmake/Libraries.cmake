@@ -21,3 +21,12 @@ foreach(part Recast Detour DetourCrowd)
     find_library(${part}_LIBRARY ${part} REQUIRED)
     target_link_libraries(Recast INTERFACE ${${part}_LIBRARY})
 endforeach()
+
+find_file(FENNICK_FONT_REGULAR Comfortaa-Regular.ttf PATH_SUFFIXES share/fonts/truetype/comfortaa REQUIRED)
+find_file(FENNICK_FONT_BOLD Comfortaa-Bold.ttf PATH_SUFFIXES share/fonts/truetype/comfortaa REQUIRED)
+find_file(FENNICK_FONT_ICONS materialdesignicons-webfont.ttf
+    PATH_SUFFIXES share/fonts-materialdesignicons-webfont/fonts REQUIRED)
+find_file(FENNICK_ICON_NAMES _variables.scss PATH_SUFFIXES share/fonts-materialdesignicons-webfont/scss REQUIRED)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/FontFiles.h.in ${PROJECT_BINARY_DIR}/generated/FontFiles.h)
+add_library(FontFiles INTERFACE)
+target_include_directories(FontFiles INTERFACE ${PROJECT_BINARY_DIR}/generated)

@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
@@ -58,6 +60,9 @@ struct Engine::Services {
     Provided<Application> application{std::make_shared<Application>(ReadSettings(), options.dataFolder)};
     Provided<Time> time{std::make_shared<Time>(application->Settings().physicsStep)};
 
+    Provided<Fonts> fonts;
+    Provided<Canvases> canvases;
+
     Provided<RoutineScheduler> routines;
     Provided<Lifecycle> lifecycle;
     Provided<World> world;
@@ -91,6 +96,7 @@ void Engine::RunFrame(double seconds) {
     the.input->BeginFrame();
     the.world->AdvanceLoads();
     the.lifecycle->RunFirstFrames();
+    the.canvases->RoutePointer();
 
     while (the.time->NextPhysicsStep()) {
         the.lifecycle->Run(FrameHook::PhysicsStep);
@@ -100,6 +106,7 @@ void Engine::RunFrame(double seconds) {
     the.lifecycle->Run(FrameHook::Update);
     the.routines->Resume(RoutinePhase::AfterUpdates);
     the.lifecycle->Run(FrameHook::LateUpdate);
+    the.canvases->LayOutAll();
 
     the.routines->Resume(RoutinePhase::EndOfFrame);
     the.lifecycle->DestroyDoomed();

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -7,6 +8,7 @@ namespace fennick::inline engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
+    RegisterCanvasTypes(types);
 }
 
 } // namespace fennick::inline engine
