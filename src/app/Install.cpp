@@ -1,7 +1,13 @@
 #include "app/Install.h"
 
+#include "engine/data/TypeRegistry.h"
+#include "foundation/FoundationTypes.h"
+
 namespace fennick::app {
 
-void Install(Engine&) {}
+void Install(Engine&) {
+    TypeRegistry& types = TypeRegistry::Get();
+    foundation::RegisterTypes(types);
+}
 
 } // namespace fennick::app

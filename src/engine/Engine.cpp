@@ -51,6 +51,13 @@ struct Engine::Services {
 
     Provided<Clock> clock{options.devices.clock};
     Provided<KeyValueStore> store{std::make_shared<KeyValueStore>(options.devices.storage)};
+    Provided<SoundOutput> sound{options.devices.sound};
+    Provided<Haptics> haptics{options.devices.haptics};
+    Provided<OperatingSystem> system{options.devices.system};
+    Provided<Notifications> notifications{options.devices.notifications};
+    Provided<Browser> browser{options.devices.browser};
+    Provided<Analytics> analytics{options.devices.analytics};
+    Provided<Publisher> publisher{options.devices.publisher};
     Provided<Screen> screen;
     Provided<Input> input;
     Provided<Random> random{std::make_shared<Random>(options.seed)};

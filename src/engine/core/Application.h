@@ -24,10 +24,15 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
 
+    /// Asks the platform to end the application once this frame is over.
+    void Quit() { _isQuitRequested = true; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+
 private:
     ProjectSettings _settings;
     std::filesystem::path _dataFolder;
     int _targetFrameRate = 60;
+    bool _isQuitRequested = false;
 };
 
 } // namespace fennick::inline engine
