@@ -13,6 +13,8 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Rendering.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/World.h"
@@ -69,6 +71,8 @@ struct Engine::Services {
 
     Provided<Fonts> fonts;
     Provided<Canvases> canvases;
+    Provided<Environment> environment;
+    Provided<Rendering> rendering{std::make_shared<Rendering>(options.devices.display)};
 
     Provided<RoutineScheduler> routines;
     Provided<Lifecycle> lifecycle;
@@ -114,6 +118,8 @@ void Engine::RunFrame(double seconds) {
     the.routines->Resume(RoutinePhase::AfterUpdates);
     the.lifecycle->Run(FrameHook::LateUpdate);
     the.canvases->LayOutAll();
+
+    the.rendering->DrawFrame();
 
     the.routines->Resume(RoutinePhase::EndOfFrame);
     the.lifecycle->DestroyDoomed();

@@ -1,8 +1,11 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace fennick::inline engine {
@@ -12,6 +15,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterCanvasTypes(types);
     types.Add<AudioSource>();
     types.Add<SoundClip>();
+    types.Add<Camera, CameraSky, SceneEnvironment, SkyMaterial>();
+    types.Add<Material, Mesh, MeshRenderer, Palette, Texture>();
 }
 
 } // namespace fennick::inline engine

@@ -1,6 +1,7 @@
 #include "playtest/Run.h"
 
 #include "app/Install.h"
+#include "platform/gl/GlDisplay.h"
 #include "platform/system/FramePacer.h"
 #include "platform/system/Process.h"
 #include "platform/window/Screenshot.h"
@@ -43,9 +44,11 @@ void Run(const Options& options) {
     platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = !options.showsWindow});
 
     const auto clock = std::make_shared<SimulatedClock>();
+    const auto display = std::make_shared<platform::GlDisplay>();
     EngineOptions setup{.assetFolders = {absolute(options.scene).parent_path(), platform::ShippedAssetFolder()},
                         .dataFolder = data.path};
     setup.devices.clock = clock;
+    setup.devices.display = display;
     Engine engine(std::move(setup));
     app::Install(engine);
     window.PollEvents();
@@ -62,6 +65,7 @@ void Run(const Options& options) {
 
         window.PollEvents();
         PostTaps(options.taps, static_cast<double>(frame - 1) / FrameRate, static_cast<double>(frame) / FrameRate);
+        display->SetWantsFrame(takesShot || options.showsWindow);
         clock->Advance(FrameSeconds);
         engine.RunFrame(FrameSeconds);
 

@@ -2,6 +2,7 @@
 
 #include "engine/device/Browser.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Display.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/Notifications.h"
 #include "engine/device/OperatingSystem.h"
@@ -24,6 +25,7 @@ struct Devices {
     std::shared_ptr<Browser> browser = std::make_shared<Browser>();
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     std::shared_ptr<Publisher> publisher = std::make_shared<Publisher>();
+    std::shared_ptr<Display> display;
 };
 
 } // namespace fennick::inline engine

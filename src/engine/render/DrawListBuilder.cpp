@@ -1,0 +1,123 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace fennick::inline engine {
+namespace {
+
+Surface SurfaceOf(const Material& material) {
+    return {material.texture.Get(), material.blending, material.softEdge, material.isLit, material.isTwoSided};
+}
+
+SkyColors SkyOf(const Camera& camera) {
+    const Handle<CameraSky> own = camera.Owner().Find<CameraSky>();
+    const Asset<SkyMaterial> sky = own && own->IsEnabled() && own->material ? own->material : Environment::Get().sky;
+    return sky ? SkyColors(*sky) : SkyColors();
+}
+
+} // namespace
+
+void DrawListBuilder::Clear() {
+    _list.view.reset();
+    _list.shadow.reset();
+    _batcher.Clear();
+}
+
+void DrawListBuilder::Begin(const Camera& camera) {
+    const Environment& environment = Environment::Get();
+    _list.view = {camera.WorldToView(), camera.ViewToClip(), environment.sun,
+                  environment.ambient,  environment.fog,     SkyOf(camera)};
+    _list.shadow = _shadowFitter.Fit(camera, environment.sun);
+
+    _cameraPosition = camera.GetTransform().Position();
+    _cameraRotation = camera.GetTransform().Rotation();
+    _isPerspective = camera.GetProjection() == Projection::Perspective;
+    _layers = camera.CullingMask();
+    _viewFrustum = Frustum(camera.WorldToClip());
+    if (_list.shadow) {
+        _shadowFrustum = Frustum(_list.shadow->worldToClip);
+    }
+}
+
+void DrawListBuilder::Add(const Renderer& renderer) {
+    if (!_layers.Contains(renderer.Owner().Layer())) {
+        return;
+    }
+    const Bounds bounds = renderer.WorldBounds();
+    _isInView = _viewFrustum.Touches(bounds);
+    _isInShadowMap = _list.shadow && renderer.CastsShadow() && _shadowFrustum.Touches(bounds);
+    if (_isInView || _isInShadowMap) {
+        _top = bounds.max.y;
+        renderer.Draw(*this);
+    }
+}
+
+void DrawListBuilder::BeginLoose() {
+    _isInView = true;
+    _isInShadowMap = false;
+}
+
+void DrawListBuilder::Finish() {
+    _batcher.Finish();
+}
+
+void DrawListBuilder::AddMesh(const Mesh& mesh, const MeshSection& section, const Material& material,
+                              const Matrix4& toWorld, const Color& tint) {
+    MeshDraw draw{&mesh, section, SurfaceOf(material), toWorld, material.color * tint};
+    if (section.indexCount == 0 || draw.color.a <= 0) {
+        return;
+    }
+    draw.depth = DepthOf(toWorld * Vector4(mesh.GetBounds().Center(), 1));
+    draw.top = _top;
+    if (material.blending == Blending::Opaque) {
+        if (_isInShadowMap) {
+            _batcher.AddShadowCaster(draw);
+        }
+        if (draw.color.a < 1) {
+            draw.surface.blending = Blending::Translucent;
+            draw.surface.isGhost = true;
+        }
+    }
+    if (_isInView) {
+        _batcher.Add(draw);
+    }
+}
+
+void DrawListBuilder::AddQuad(const Quad& quad, const Material& material) {
+    if (_isInView) {
+        Surface surface = SurfaceOf(material);
+        surface.isTwoSided = true;
+        _batcher.Add(quad, surface, DepthOf((quad[0].position + quad[2].position) / 2.0f));
+    }
+}
+
+void DrawListBuilder::AddLine(const Vector3& from, const Vector3& to, float width, const Color& color,
+                              const Material& material) {
+    const Vector3 back = -SightLine(from);
+    const Vector3 side = Normalized(glm::cross(to - from, back)) * (width / 2);
+    const PackedColor packed = Pack(color);
+    AddQuad({{{from - side, back, {0.5f, 0}, packed},
+              {from + side, back, {0.5f, 1}, packed},
+              {to + side, back, {0.5f, 1}, packed},
+              {to - side, back, {0.5f, 0}, packed}}},
+            material);
+}
+
+Vector3 DrawListBuilder::SightLine(const Vector3& point) const {
+    return _isPerspective ? Normalized(point - _cameraPosition) : _cameraRotation * Axis::Forward;
+}
+
+float DrawListBuilder::PixelSizeAt(const Vector3& point) const {
+    const float distance = _isPerspective ? std::abs(DepthOf(point)) : 1;
+    return 2 * distance / (_list.view->viewToClip[1][1] * static_cast<float>(_list.screenSize.y));
+}
+
+float DrawListBuilder::DepthOf(const Vector3& point) const {
+    const float depth = (_list.view->worldToView * Vector4(point, 1)).z;
+    // Sorting by NaN is undefined.
+    return std::isnan(depth) ? 0 : depth;
+}
+
+} // namespace fennick::inline engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/data/DataAsset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rotations.h"
+#include "engine/scene/Component.h"
+
+namespace fennick::inline engine {
+
+struct SunLight {
+    static void Describe(TypeBuilder<SunLight>& type);
+
+    /// The light travels along this rotation's +Z.
+    Quaternion rotation = FromEuler({52, -50, 0});
+    Color color = {1.0f, 0.92f, 0.76f};
+    float intensity = 0.8f;
+
+    /// Shadows fade out at this depth from the camera; 0 turns them off. The less they cover, the sharper they are.
+    float shadowDistance = 120;
+    /// The lowest and the highest y at which anything receives a shadow.
+    Vector2 shadowHeights = {-1, 16};
+};
+
+/// The light in the shade, which comes from above and from below.
+struct AmbientLight {
+    static void Describe(TypeBuilder<AmbientLight>& type);
+
+    Color sky = {0.66f, 0.72f, 0.86f};
+    Color ground = {0.60f, 0.57f, 0.58f};
+};
+
+/// Thickens evenly with the depth from the camera.
+struct Fog {
+    static void Describe(TypeBuilder<Fog>& type);
+
+    bool isEnabled = false;
+    Color color = {0.82f, 0.91f, 0.97f};
+    float startDistance = 60;
+    float endDistance = 220;
+};
+
+struct SkyColors {
+    Color zenith = {0.33f, 0.62f, 0.95f};
+    Color horizon = {0.82f, 0.91f, 0.97f};
+    Color ground = {0.82f, 0.91f, 0.97f};
+};
+
+/// A gradient behind everything. The fog does not cover it, so give the horizon the fog's colour.
+class SkyMaterial final : public DataAsset, public SkyColors {
+public:
+    static void Describe(TypeBuilder<SkyMaterial>& type);
+
+    /// A copy that belongs to the caller, and not to `Assets`.
+    std::unique_ptr<SkyMaterial> Copy() const;
+};
+
+/// The light and the air of the world. Whatever is set stays until it is set again, across scene loads too.
+class Environment : public Service<Environment> {
+public:
+    SunLight sun;
+    AmbientLight ambient;
+    Fog fog;
+    /// A clear day when empty.
+    Asset<SkyMaterial> sky;
+};
+
+/// Gives the `Environment` a scene's or a level's settings each time it is enabled.
+class SceneEnvironment final : public Component {
+public:
+    static void Describe(TypeBuilder<SceneEnvironment>& type);
+
+private:
+    void OnEnable() override;
+
+    SunLight _sun;
+    AmbientLight _ambient;
+    Fog _fog;
+    Asset<SkyMaterial> _sky;
+};
+
+/// On a camera's object: the sky for that camera, in place of the environment's.
+class CameraSky final : public Component {
+public:
+    static void Describe(TypeBuilder<CameraSky>& type);
+
+    Asset<SkyMaterial> material;
+};
+
+} // namespace fennick::inline engine

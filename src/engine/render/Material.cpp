@@ -1,0 +1,25 @@
+#include "engine/render/Material.h"
+
+#include "engine/data/References.h"
+
+namespace fennick::inline engine {
+
+void Material::Describe(TypeBuilder<Material>& type) {
+    type.Field("color", &Material::color)
+        .Field("texture", &Material::texture)
+        .Field("blending", &Material::blending)
+        .Field("lit", &Material::isLit)
+        .Field("twoSided", &Material::isTwoSided)
+        .Field("softEdge", &Material::softEdge)
+        .AfterRead([](Material& material) {
+            Expect(material.softEdge >= 0 && material.softEdge <= 1, "a softEdge from 0 to 1");
+        });
+}
+
+std::unique_ptr<Material> Material::Copy() const {
+    auto copy = std::make_unique<Material>();
+    TypeOf<Material>().CopyFields(copy.get(), this, {});
+    return copy;
+}
+
+} // namespace fennick::inline engine
