@@ -4,11 +4,12 @@
 #include "foundation/behaviors/ExtendedBehavior.h"
 #include "foundation/behaviors/TransformContext.h"
 #include "foundation/math/SysUtils.h"
+#include "foundation/ui/UIGroupBehavior.h"
 
 namespace fennick::foundation {
 
 void RegisterTypes(TypeRegistry& types) {
-    types.Add<ExtendedBehavior<>, SysUtils>();
+    types.Add<ExtendedBehavior<>, SysUtils, UIGroupBehavior>();
     types.Add<GlobalTransformContextProvider, GlobalTransformContextRouter, LocalTransformContextProvider>();
 }
 

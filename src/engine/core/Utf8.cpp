@@ -36,6 +36,10 @@ char32_t TakeCharacter(std::string_view& text) {
     return length == 0 ? lead : StrayBytes + lead;
 }
 
+bool IsStrayByte(char32_t code) {
+    return code >= StrayBytes + 0x80 && code <= StrayBytes + 0xFF;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     characters.reserve(text.size());
@@ -51,7 +55,7 @@ std::string EncodeUtf8(std::u32string_view characters) {
     std::string text;
     text.reserve(characters.size());
     for (const char32_t code : characters) {
-        if (code >= StrayBytes + 0x80 && code <= StrayBytes + 0xFF) {
+        if (IsStrayByte(code)) {
             text += static_cast<char>(code - StrayBytes);
             continue;
         }

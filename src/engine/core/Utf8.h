@@ -9,6 +9,8 @@ namespace fennick::inline engine {
 /// code in 0xDC80 to 0xDCFF: no character has one, and `EncodeUtf8` turns it back into the byte.
 char32_t TakeCharacter(std::string_view& text);
 
+bool IsStrayByte(char32_t code);
+
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/text/Utf8.h"
 
-#include <bit>
+#include "engine/core/Utf8.h"
 
 namespace fennick::inline engine {
 namespace {
@@ -14,22 +14,16 @@ bool IsContinuation(char byte) {
 } // namespace
 
 char32_t ReadUtf8(std::string_view text, std::size_t& offset) {
-    const auto lead = static_cast<unsigned char>(text[offset++]);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
+    std::string_view rest = text.substr(offset);
+    const char32_t code = TakeCharacter(rest);
+    offset = text.size() - rest.size();
+    if (!IsStrayByte(code)) {
+        return code;
     }
-    if (length == 1 || length > 4) {
-        return Replacement;
+    while (offset < text.size() && IsContinuation(text[offset])) {
+        ++offset;
     }
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (offset == text.size() || !IsContinuation(text[offset])) {
-            return Replacement;
-        }
-        code = code << 6 | (text[offset++] & 0x3F);
-    }
-    return code;
+    return Replacement;
 }
 
 std::size_t PreviousUtf8(std::string_view text, std::size_t offset) {
