@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/device/Screen.h"
@@ -9,6 +10,9 @@ namespace fennick::inline engine {
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Base<CanvasPart>()
+        .Field("space", &Canvas::_space)
+        .Field("camera", &Canvas::_camera)
+        .Field("distance", &Canvas::_distance)
         .Field("referenceSize", &Canvas::_referenceSize)
         .Field("sortOrder", &Canvas::_sortOrder)
         .AfterRead([](Canvas& canvas) {
@@ -19,6 +23,11 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 Handle<Canvas> Canvas::FindRoot(const SceneObject& object) {
     const Handle<Canvas> above = object.Parent() ? FindRoot(*object.Parent()) : nullptr;
     return above ? above : object.Find<Canvas>();
+}
+
+void Canvas::SetCamera(Handle<Camera> camera) {
+    _camera = camera;
+    Arrange();
 }
 
 float Canvas::Scale() const {
@@ -35,7 +44,15 @@ Rect Canvas::PixelRect() const {
 }
 
 std::optional<Matrix4> Canvas::WorldToScreen() const {
-    return Matrix4();
+    if (FillsScreen() && !_camera) {
+        return Matrix4();
+    }
+    const Handle<Camera> camera = _camera ? _camera : Camera::Main();
+    if (!camera || (!FillsScreen() && !camera->CullingMask().Contains(Owner().Layer()))) {
+        return {};
+    }
+    const Vector2 half = PixelRect().Center();
+    return Compose({half, 0}, {}, {half, 1}) * camera->WorldToClip();
 }
 
 void Canvas::OnEnable() {
@@ -51,10 +68,14 @@ void Canvas::Arrange() {
     if (!FillsScreen() || FindRoot(Owner()).Get() != this) {
         return;
     }
+    const auto toWorld = [&](const Vector2& pixel) {
+        return _camera ? _camera->ScreenToWorld({pixel, _distance}) : Vector3(pixel, 0);
+    };
+    const Rect screen = PixelRect();
     Transform& transform = GetTransform();
-    transform.SetPosition({PointIn(PixelRect(), GetRect().Pivot()), 0});
-    transform.SetRotation({});
-    transform.SetScale(Vector3(Scale()));
+    transform.SetPosition(toWorld(PointIn(screen, GetRect().Pivot())));
+    transform.SetRotation(_camera ? _camera->GetTransform().Rotation() : Quaternion());
+    transform.SetScale(Vector3(glm::distance(toWorld({}), toWorld({screen.max.x, 0})) / Size().x));
 }
 
 } // namespace fennick::inline engine

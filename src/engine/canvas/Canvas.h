@@ -26,6 +26,10 @@ public:
     void SetSpace(CanvasSpace space) { _space = space; }
     bool FillsScreen() const { return _space == CanvasSpace::Screen; }
 
+    /// A world canvas that has none is seen through the main camera.
+    Handle<Camera> GetCamera() const { return _camera; }
+    void SetCamera(Handle<Camera> camera);
+
     /// Higher is in front. Every screen canvas is in front of every world canvas.
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
@@ -47,6 +51,8 @@ private:
     void Arrange() override;
 
     CanvasSpace _space = CanvasSpace::Screen;
+    Handle<Camera> _camera;
+    float _distance = 1;
     Vector2 _referenceSize = {360, 640};
     int _sortOrder = 0;
 };

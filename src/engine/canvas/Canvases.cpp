@@ -2,7 +2,6 @@
 
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/paint/CanvasPainter.h"
-#include "engine/canvas/text/Fonts.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -42,7 +41,7 @@ Handle<SceneObject> Canvases::FindAt(const Vector2& point) {
 }
 
 void Canvases::Paint(CanvasDrawList& list) {
-    list.Clear(Fonts::Get().Atlas());
+    list.Clear();
     const auto paint = [&](const CanvasPart& part, const CanvasState& state) {
         if (CanvasPainter painter(list, state, part.Owner()); painter.IsVisible()) {
             part.Paint(painter);

@@ -4,12 +4,14 @@
 #include "engine/canvas/text/Fonts.h"
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/render/Texture.h"
 
 namespace fennick::inline engine {
 
 void Image::Describe(TypeBuilder<Image>& type) {
     type.Base<Graphic>()
         .Field("sprite", &Image::_sprite)
+        .Field("texture", &Image::_texture)
         .Field("icon", &Image::_icon)
         .Field("radius", &Image::_radius)
         .Field("hollow", &Image::_isHollow)
@@ -24,6 +26,11 @@ void Image::Describe(TypeBuilder<Image>& type) {
 void Image::SetSprite(Asset<Sprite> sprite) {
     ClearPicture();
     _sprite = sprite;
+}
+
+void Image::SetTexture(Asset<Texture> texture) {
+    ClearPicture();
+    _texture = texture;
 }
 
 void Image::SetIcon(const std::string& name) {
@@ -50,6 +57,12 @@ void Image::Paint(CanvasPainter& painter) const {
     painter.SetCut(FillCut(box.area));
     if (const std::string& icon = _sprite ? _sprite->icon : _icon; !icon.empty()) {
         PaintIcon(painter, icon, box.area, face);
+    } else if (_sprite ? _sprite->texture : _texture) {
+        PaintShadow(painter, box);
+        PaintSprite(painter, box, face);
+        if (GetOutline().width > 0) {
+            painter.DrawBox(box, Color::Clear(), GetOutline().width, Faded(GetOutline().color));
+        }
     } else {
         PaintShape(painter, box, face);
     }
@@ -60,6 +73,31 @@ void Image::PaintIcon(CanvasPainter& painter, std::string_view name, const Rect&
     if (const auto code = fonts.FindIcon(name)) {
         const PlacedGlyph glyph = {*code, {-0.5f, -fonts.Middle(Font::Icons)}};
         PaintGlyphs(painter, {Font::Icons, {&glyph, 1}, area.Center(), std::min(area.Size().x, area.Size().y)}, face);
+    }
+}
+
+void Image::PaintSprite(CanvasPainter& painter, const RoundedBox& box, const Brush& face) const {
+    if (!_sprite) {
+        painter.DrawPicture(box, box.area, _texture.Get(), {{0, 0}, {1, 1}}, face);
+        return;
+    }
+    const Vector2 texels = _sprite->texture->Size();
+    const Vector2 before = {_sprite->slices.x, _sprite->slices.y};
+    const Vector2 after = {_sprite->slices.z, _sprite->slices.w};
+    // The margins give way together when the image is too small for both.
+    const Vector2 scale = glm::min(box.area.Size() / glm::max(before + after, 1.0f), 1 / _sprite->texelsPerUnit);
+    const Rect &area = box.area, &region = _sprite->region;
+    const std::array points = {area.min, area.min + before * scale, area.max - after * scale, area.max};
+    const std::array sources = {region.min, region.min + before / texels, region.max - after / texels, region.max};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto cell = [&](const auto& lines) {
+                return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+            };
+            if (Overlaps(cell(points), area)) {
+                painter.DrawPicture(box, cell(points), _sprite->texture.Get(), cell(sources), face);
+            }
+        }
     }
 }
 

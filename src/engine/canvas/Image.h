@@ -28,6 +28,8 @@ public:
 
     Asset<Sprite> GetSprite() const { return _sprite; }
     void SetSprite(Asset<Sprite> sprite);
+    Asset<Texture> GetTexture() const { return _texture; }
+    void SetTexture(Asset<Texture> texture);
     const std::string& Icon() const { return _icon; }
     /// Throws `ArgumentError` when there is no icon of that name.
     void SetIcon(const std::string& name);

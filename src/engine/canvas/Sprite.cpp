@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Fonts.h"
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/render/Texture.h"
 
 namespace fennick::inline engine {
 
@@ -18,6 +19,7 @@ struct Codec<Rect> {
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
     type.Field("icon", &Sprite::icon)
+        .Field("texture", &Sprite::texture)
         .Field("region", &Sprite::region)
         .Field("slices", &Sprite::slices)
         .Field("texelsPerUnit", &Sprite::texelsPerUnit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/paint/CanvasDrawList.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -80,6 +81,9 @@ struct DrawList {
     /// What was made for this frame, in world space: particles, lines, and small meshes merged into one.
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
+
+    /// Drawn over the world, with or without a camera.
+    CanvasDrawList canvas;
 };
 
 } // namespace fennick::inline engine

@@ -1,6 +1,7 @@
 #include "engine/render/Rendering.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/device/Display.h"
 #include "engine/device/Screen.h"
 #include "engine/render/DrawListBuilder.h"
@@ -39,6 +40,7 @@ void Rendering::DrawFrame() {
         }
         _builder->Finish();
     }
+    Canvases::Get().Paint(_list->canvas);
     _display->Show(*_list);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "platform/gl/CanvasPass.h"
 #include "platform/gl/SmoothTarget.h"
 #include "platform/gl/WorldPass.h"
 
@@ -24,6 +25,7 @@ DrawCounts Count(const DrawList& list) {
 struct GlRenderer::Passes {
     TextureCache textures;
     WorldPass world{textures};
+    CanvasPass canvas{textures};
     std::optional<SmoothTarget> target;
 };
 
@@ -50,6 +52,7 @@ DrawCounts GlRenderer::Draw(const DrawList& list) {
         the.world.Draw(list, the.target->Framebuffer());
         the.target->ResolveTo(screen);
     }
+    the.canvas.Draw(list.canvas, list.screenSize);
     return Count(list);
 }
 

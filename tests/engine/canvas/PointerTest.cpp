@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 
@@ -106,6 +107,32 @@ TEST_F(CanvasPointer, AListenerMayThrowOrDestroyItsCanvas) {
     Tap(Middle);
     EXPECT_EQ(_clicks, 1);
     EXPECT_FALSE(Input::Get().IsPointerClaimed());
+}
+
+TEST_F(CanvasPointer, AWorldCanvasIsHitWhereTheCameraSeesIt) {
+    SceneObject& eye = Spawn(R"({"tag": "MainCamera", "position": [1, 2, -9], "components": [{"type": "Camera"}]})");
+    Spawn(
+        R"({"name": "Sign", "position": [2, 1, 0], "rotation": [0, 40, 0], "scale": [0.01, 0.01, 0.01], "components": [
+        {"type": "Canvas", "space": "World"}, {"type": "AnchoredRect", "size": [200, 100]}, {"type": "Image"}]})");
+    Step();
+    const auto nameAt = [&](const Vector3& local) {
+        return NameAt(eye.Require<Camera>().WorldToScreen(Named("Sign").GetTransform().ToWorld(local)));
+    };
+    const Vector2 inside = eye.Require<Camera>().WorldToScreen({2, 1, 0});
+    EXPECT_EQ(nameAt({98, 48, 0}), "Sign");
+    EXPECT_EQ(nameAt({102, 0, 0}), "");
+    eye.GetTransform().SetPosition({3, 0, 9});
+    EXPECT_EQ(NameAt(inside), "");
+}
+
+TEST_F(CanvasPointer, AScreenCanvasWithACameraStandsInFrontOfIt) {
+    auto& camera = Spawn(R"({"position": [5, 1, 2], "rotation": [30, 50, 0], "components": [{"type": "Camera"}]})")
+                       .Require<Camera>();
+    Canvas::FindRoot(ShowButton().Owner())->SetCamera(camera);
+    Step();
+    EXPECT_THAT(Pixels("Button"), ElementsAre(260, 540, 460, 740));
+    const Vector2 seen = camera.WorldToScreen(Named("Button").GetTransform().ToWorld({50, 50, 0}));
+    EXPECT_LT(glm::distance(seen, Vector2(460, 740)), 0.1);
 }
 
 } // namespace

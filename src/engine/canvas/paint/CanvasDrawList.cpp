@@ -26,12 +26,11 @@ std::optional<Rect> BoundsOf(const CanvasQuad& quad) {
 
 } // namespace
 
-void CanvasDrawList::Clear(const GlyphAtlas& atlas) {
+void CanvasDrawList::Clear() {
     _count = 0;
-    _atlas = &atlas;
 }
 
-void CanvasDrawList::Add(const CanvasQuad& quad, CanvasShader shader, const Asset<Texture>& texture, const Rect& clip) {
+void CanvasDrawList::Add(const CanvasQuad& quad, CanvasShader shader, const Texture* texture, const Rect& clip) {
     const std::optional<Rect> bounds = BoundsOf(quad);
     if (!bounds || !Overlaps(*bounds, clip)) {
         return;

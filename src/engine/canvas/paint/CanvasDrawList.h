@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/data/DataAsset.h"
 #include "engine/math/Shapes.h"
+#include "engine/render/PackedColor.h"
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 namespace fennick::inline engine {
 
-class GlyphAtlas;
 class Texture;
 
 /// Each is one small shader: a software renderer pays for every branch of a large one at every pixel.
@@ -20,11 +19,11 @@ enum class CanvasShader : std::uint8_t { Flat, Box, Picture, Glyph };
 struct CanvasVertex {
     /// The screen point times w, and w.
     Vector3 position;
-    glm::u8vec4 color;
-    glm::u8vec4 rimColor;
+    PackedColor color;
+    PackedColor rimColor;
     /// From the centre of the box.
     Vector2 offset;
-    /// Fractions of a texture, or texels of the glyph atlas.
+    /// In fractions of the texture.
     Vector2 source;
     /// A box's half width, half height and radius; for a glyph, x is the length of its field's whole range.
     Vector3 shape;
@@ -39,7 +38,7 @@ using CanvasQuad = std::array<CanvasVertex, 4>;
 /// Quads that one call can draw.
 struct CanvasBatch {
     CanvasShader shader = CanvasShader::Flat;
-    Asset<Texture> texture;
+    const Texture* texture = nullptr;
     Rect clip;
     Rect bounds;
     std::vector<CanvasQuad> quads;
@@ -49,20 +48,16 @@ struct CanvasBatch {
 class CanvasDrawList {
 public:
     /// Keeps its memory for the next frame.
-    void Clear(const GlyphAtlas& atlas);
+    void Clear();
 
     /// Joins an earlier batch of the same kind if nothing added since then lies under the quad.
-    void Add(const CanvasQuad& quad, CanvasShader shader, const Asset<Texture>& texture, const Rect& clip);
+    void Add(const CanvasQuad& quad, CanvasShader shader, const Texture* texture, const Rect& clip);
 
     std::span<const CanvasBatch> Batches() const { return std::span(_batches).first(_count); }
-
-    /// There whenever a batch is.
-    const GlyphAtlas& Atlas() const { return *_atlas; }
 
 private:
     std::vector<CanvasBatch> _batches;
     std::size_t _count = 0;
-    const GlyphAtlas* _atlas = nullptr;
 };
 
 } // namespace fennick::inline engine

@@ -23,7 +23,7 @@ void CanvasPainter::DrawBox(const RoundedBox& box, const Brush& brush, float rim
         return;
     }
     CanvasVertex common = BoxVertex(box, rimWidth);
-    common.rimColor = Pack(rimColor);
+    common.rimColor = Tinted(rimColor);
     const float fade = common.edge.y / 2 / _pixelsPerUnit;
     const CanvasQuad outer = QuadOver(Grown(box.area, Vector2(fade)), common, brush, box.area.Center());
 
@@ -43,7 +43,7 @@ void CanvasPainter::DrawBox(const RoundedBox& box, const Brush& brush, float rim
     }
 }
 
-void CanvasPainter::DrawPicture(const RoundedBox& box, const Rect& part, const Asset<Texture>& texture,
+void CanvasPainter::DrawPicture(const RoundedBox& box, const Rect& part, const Texture* texture,
                                 const Rect& source, const Brush& brush) {
     if (!brush.IsClear()) {
         Add(QuadOver(part, BoxVertex(box, 0), brush, box.area.Center(), source), CanvasShader::Picture, texture);
@@ -67,9 +67,9 @@ void CanvasPainter::DrawGlyphs(const GlyphRun& run, const Brush& brush, float gr
         if (glyph) {
             const Rect box = Grown(glyph->box, margin);
             const Vector2 origin = run.origin + placed.position * run.size;
-            const Rect source = Grown(glyph->texels, margin * glyph->texels.Size() / glyph->box.Size());
+            const Rect source = Grown(glyph->source, margin * glyph->source.Size() / glyph->box.Size());
             Add(QuadOver({origin + box.min * run.size, origin + box.max * run.size}, common, brush, {}, source),
-                CanvasShader::Glyph);
+                CanvasShader::Glyph, glyph->page);
         }
     }
 }
@@ -90,7 +90,7 @@ CanvasQuad CanvasPainter::QuadOver(const Rect& area, const CanvasVertex& common,
         const Vector2 point = glm::mix(area.min, area.max, glm::bvec2(Corners[i]));
         CanvasVertex& vertex = quad[i] = common;
         vertex.position = _map.Project(point);
-        vertex.color = Pack(brush.At(point));
+        vertex.color = Tinted(brush.At(point));
         vertex.offset = (point - center) * _pixelsPerUnit;
         vertex.source = PointIn(source, Corners[i]);
         if (_cut) {
@@ -101,14 +101,13 @@ CanvasQuad CanvasPainter::QuadOver(const Rect& area, const CanvasVertex& common,
     return quad;
 }
 
-glm::u8vec4 CanvasPainter::Pack(const Color& color) const {
+PackedColor CanvasPainter::Tinted(const Color& color) const {
     const Vector3 own = {color.r, color.g, color.b};
     const Vector3 shown = glm::mix(Vector3(glm::dot(own, {0.3f, 0.59f, 0.11f})), own, _state.saturation);
-    const Color tinted = Color{shown.r, shown.g, shown.b, color.a} * _state.tint;
-    return glm::clamp(Vector4(tinted.r, tinted.g, tinted.b, tinted.a), 0.0f, 1.0f) * 255.0f + 0.5f;
+    return Pack(Color{shown.r, shown.g, shown.b, color.a} * _state.tint);
 }
 
-void CanvasPainter::Add(const CanvasQuad& quad, CanvasShader shader, const Asset<Texture>& texture) {
+void CanvasPainter::Add(const CanvasQuad& quad, CanvasShader shader, const Texture* texture) {
     _list.Add(quad, shader, texture, _state.clip);
 }
 

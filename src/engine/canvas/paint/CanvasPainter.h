@@ -20,7 +20,7 @@ public:
     void DrawBox(const RoundedBox& box, const Brush& brush, float rimWidth = 0, const Color& rimColor = {});
 
     /// Stretches the `source` fractions of the texture over `part` of the box.
-    void DrawPicture(const RoundedBox& box, const Rect& part, const Asset<Texture>& texture, const Rect& source,
+    void DrawPicture(const RoundedBox& box, const Rect& part, const Texture* texture, const Rect& source,
                      const Brush& brush);
 
     void DrawGlyphs(const GlyphRun& run, const Brush& brush, float grow = 0, float blur = 0);
@@ -29,8 +29,8 @@ private:
     CanvasVertex BoxVertex(const RoundedBox& box, float rimWidth) const;
     CanvasQuad QuadOver(const Rect& area, const CanvasVertex& common, const Brush& brush, const Vector2& center = {},
                         const Rect& source = {}) const;
-    glm::u8vec4 Pack(const Color& color) const;
-    void Add(const CanvasQuad& quad, CanvasShader shader, const Asset<Texture>& texture = {});
+    PackedColor Tinted(const Color& color) const;
+    void Add(const CanvasQuad& quad, CanvasShader shader, const Texture* texture = nullptr);
 
     CanvasDrawList& _list;
     const CanvasState& _state;

@@ -1,7 +1,6 @@
 #include "engine/canvas/text/Fonts.h"
 
 #include "FontFiles.h"
-#include "engine/core/Log.h"
 #include "engine/data/TypeInfo.h"
 
 #include <ft2build.h>
@@ -85,14 +84,12 @@ private:
             std::copy_n(bitmap.buffer + (ink.y - 1 - y) * bitmap.pitch, ink.x,
                         coverage.pixels.begin() + (y + margin) * coverage.size.x + margin);
         }
-        const auto place = atlas.Add(ToDistanceField(coverage, Spread * em / 2));
-        if (!place) {
-            Log::Warning("The glyph atlas has no room for U+{:04X}", static_cast<std::uint32_t>(code));
-            return {};
-        }
+        const GlyphAtlas::Place place = atlas.Add(ToDistanceField(coverage, Spread * em / 2));
         const Vector2 corner(_face->glyph->bitmap_left, _face->glyph->bitmap_top - ink.y);
-        const Vector2 texel = place->min + static_cast<float>(margin) / 2;
-        return Glyph{{corner / em, (corner + Vector2(ink)) / em}, {texel, texel + Vector2(ink) / 2.0f}};
+        const Vector2 start = 2 * place.corner + margin;
+        constexpr float PixelsPerPage = 2 * GlyphAtlas::PageSide;
+        return Glyph{{corner / em, (corner + Vector2(ink)) / em}, place.page,
+                     {start / PixelsPerPage, (start + Vector2(ink)) / PixelsPerPage}};
     }
 
     /// Owns the face.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace fennick::inline engine {
 
@@ -18,8 +19,9 @@ public:
     struct Glyph {
         /// Round the ink, from the left end of the baseline.
         Rect box;
-        /// The same in the atlas.
-        Rect texels;
+        const Texture* page = nullptr;
+        /// The same box, in fractions of the page.
+        Rect source;
     };
 
     Fonts();
@@ -34,8 +36,6 @@ public:
     const Glyph* FindGlyph(Font font, char32_t code);
 
     std::optional<char32_t> FindIcon(std::string_view name);
-
-    const GlyphAtlas& Atlas() const { return _atlas; }
 
 private:
     class Face;

@@ -3,26 +3,32 @@
 #include "engine/canvas/text/DistanceField.h"
 #include "engine/math/Shapes.h"
 
-#include <optional>
+#include <memory>
 
 namespace fennick::inline engine {
 
-/// The distance fields of every glyph drawn so far, in one picture that grows taller as it fills.
+class Texture;
+
+/// The distance fields of every glyph drawn so far, in rows on as many textures as they need.
 class GlyphAtlas {
 public:
-    /// Where the field was put, in texels. Empty when the atlas is full.
-    std::optional<Rect> Add(const GreyImage& field);
+    static constexpr int PageSide = 1024;
 
-    const GreyImage& Picture() const { return _picture; }
+    struct Place {
+        const Texture* page = nullptr;
+        Vector2Int corner;
+    };
 
-    /// Changes with the picture, and is never the same for two atlases.
-    std::uint64_t Revision() const { return _revision; }
+    GlyphAtlas();
+    ~GlyphAtlas();
+
+    /// The field must be smaller than a page.
+    Place Add(const GreyImage& field);
 
 private:
-    GreyImage _picture;
-    std::uint64_t _revision = 0;
+    std::vector<std::unique_ptr<Texture>> _pages;
     Vector2Int _next;
-    int _shelfHeight = 0;
+    int _rowHeight = 0;
 };
 
 } // namespace fennick::inline engine
