@@ -43,8 +43,8 @@ void CanvasPainter::DrawBox(const RoundedBox& box, const Brush& brush, float rim
     }
 }
 
-void CanvasPainter::DrawPicture(const RoundedBox& box, const Rect& part, const Texture* texture,
-                                const Rect& source, const Brush& brush) {
+void CanvasPainter::DrawPicture(const RoundedBox& box, const Rect& part, const Texture* texture, const Rect& source,
+                                const Brush& brush) {
     if (!brush.IsClear()) {
         Add(QuadOver(part, BoxVertex(box, 0), brush, box.area.Center(), source), CanvasShader::Picture, texture);
     }

@@ -88,7 +88,8 @@ private:
         const Vector2 corner(_face->glyph->bitmap_left, _face->glyph->bitmap_top - ink.y);
         const Vector2 start = 2 * place.corner + margin;
         constexpr float PixelsPerPage = 2 * GlyphAtlas::PageSide;
-        return Glyph{{corner / em, (corner + Vector2(ink)) / em}, place.page,
+        return Glyph{{corner / em, (corner + Vector2(ink)) / em},
+                     place.page,
                      {start / PixelsPerPage, (start + Vector2(ink)) / PixelsPerPage}};
     }
 
