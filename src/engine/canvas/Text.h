@@ -25,7 +25,7 @@ private:
     void Paint(CanvasPainter& painter) const override;
 
     std::string _text;
-    Font _font = Font::Bold;
+    Font _font = Font::Heavy;
     float _size = 16;
     std::optional<float> _minSize;
     Alignment _alignment = Alignment::Center;

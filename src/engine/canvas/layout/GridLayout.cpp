@@ -25,7 +25,7 @@ void GridLayout::Arrange() {
 
 int GridLayout::Columns() const {
     const float fitting = (Inside().Size().x + _spacing.x) / (_cellSize.x + _spacing.x) + 1e-3f;
-    return _columns > 0 ? _columns : std::max(static_cast<int>(fitting), 1);
+    return _columns > 0 ? _columns : std::max(std::min(static_cast<int>(fitting), ItemCount()), 1);
 }
 
 Vector2 GridLayout::BlockSize() const {

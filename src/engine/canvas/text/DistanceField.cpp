@@ -30,7 +30,10 @@ private:
         _lowest.clear();
         for (int i = 0; i < count; ++i) {
             Parabola next = {static_cast<float>(i), line[i * stride], -Infinity};
-            if (next.height >= Far) {
+            // A seed between two seeds is nearest to nothing but itself, and most seeds are such.
+            const bool isAmongSeeds = next.height == 0 && i > 0 && i + 1 < count && line[(i - 1) * stride] == 0 &&
+                                      line[(i + 1) * stride] == 0;
+            if (next.height >= Far || isAmongSeeds) {
                 continue;
             }
             for (; !_lowest.empty(); _lowest.pop_back()) {
@@ -44,6 +47,9 @@ private:
         }
         std::size_t current = 0;
         for (int i = 0; i < count && !_lowest.empty(); ++i) {
+            if (line[i * stride] == 0) {
+                continue;
+            }
             const auto at = static_cast<float>(i);
             while (current + 1 < _lowest.size() && _lowest[current + 1].from < at) {
                 ++current;
@@ -60,11 +66,12 @@ private:
 
 GreyImage ToDistanceField(const GreyImage& coverage, float spread) {
     // A partly covered pixel knows how near the edge passes to its centre.
-    std::vector<float> toInside, toOutside;
-    for (const std::uint8_t pixel : coverage.pixels) {
+    std::vector<float> toInside(coverage.pixels.size()), toOutside(coverage.pixels.size());
+    for (std::size_t i = 0; i < coverage.pixels.size(); ++i) {
+        const std::uint8_t pixel = coverage.pixels[i];
         const float depth = static_cast<float>(pixel) / 255 - 0.5f;
-        toInside.push_back(pixel == 0 ? Far : depth < 0 ? depth * depth : 0);
-        toOutside.push_back(pixel == 255 ? Far : depth > 0 ? depth * depth : 0);
+        toInside[i] = pixel == 0 ? Far : depth < 0 ? depth * depth : 0;
+        toOutside[i] = pixel == 255 ? Far : depth > 0 ? depth * depth : 0;
     }
     Envelope envelope;
     envelope.Spread(toInside, coverage.size);

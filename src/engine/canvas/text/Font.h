@@ -6,7 +6,8 @@
 
 namespace fennick::inline engine {
 
-enum class Font { Regular, Bold, Icons };
+/// `Heavy` is `Bold` thickened, to stand out over a busy scene.
+enum class Font { Regular, Bold, Heavy, Icons };
 
 struct PlacedGlyph {
     char32_t code = 0;

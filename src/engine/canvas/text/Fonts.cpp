@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <charconv>
 #include <fstream>
@@ -35,8 +36,8 @@ std::map<std::string, char32_t, std::less<>> ReadIconNames(const char* path) {
 
 class Fonts::Face {
 public:
-    /// Glyphs are drawn at twice `texelsPerEm`, and their fields halved.
-    Face(const char* path, int texelsPerEm) : _pixelsPerEm(2 * texelsPerEm) {
+    /// Glyphs are drawn at twice `texelsPerEm`, and their fields halved. Strokes are `thickening` ems wider.
+    Face(const char* path, int texelsPerEm, float thickening) : _pixelsPerEm(2 * texelsPerEm), _thickening(thickening) {
         FT_Library library = nullptr;
         FT_Init_FreeType(&library);
         _library.reset(library);
@@ -44,7 +45,8 @@ public:
             throw DataError(std::string(path) + ": expected a font");
         }
         const bool hasCapitals = FT_Get_Char_Index(_face, 'H') && !FT_Load_Char(_face, 'H', FT_LOAD_NO_SCALE);
-        _middle = ToEms(hasCapitals ? _face->glyph->metrics.height : _face->ascender + _face->descender) / 2;
+        _middle = _thickening / 2 +
+                  ToEms(hasCapitals ? _face->glyph->metrics.height : _face->ascender + _face->descender) / 2;
     }
 
     float Middle() const { return _middle; }
@@ -52,7 +54,7 @@ public:
     float Advance(char32_t code) {
         const auto [entry, isNew] = _advances.try_emplace(code);
         if (isNew && !FT_Load_Char(_face, code, FT_LOAD_NO_SCALE)) {
-            entry->second = ToEms(_face->glyph->metrics.horiAdvance);
+            entry->second = ToEms(_face->glyph->metrics.horiAdvance) + _thickening / 2;
         }
         return entry->second;
     }
@@ -69,12 +71,14 @@ private:
     float ToEms(FT_Pos units) const { return static_cast<float>(units) / static_cast<float>(_face->units_per_EM); }
 
     std::optional<Glyph> Draw(char32_t code, GlyphAtlas& atlas) {
-        if (FT_Load_Char(_face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) || !_face->glyph->bitmap.buffer) {
+        const auto em = static_cast<float>(_pixelsPerEm);
+        if (FT_Load_Char(_face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+            FT_Outline_Embolden(&_face->glyph->outline, std::lround(_thickening * em * 64)) ||
+            FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_NORMAL) || !_face->glyph->bitmap.buffer) {
             return {};
         }
         const FT_Bitmap& bitmap = _face->glyph->bitmap;
         const Vector2Int ink(bitmap.width, bitmap.rows);
-        const auto em = static_cast<float>(_pixelsPerEm);
         // Two pixels more than the spread, so that filtering never reaches a neighbour in the atlas.
         const int margin = static_cast<int>(Spread * em) + 2;
 
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _library = {nullptr, FT_Done_FreeType};
     FT_Face _face = nullptr;
     int _pixelsPerEm;
+    float _thickening;
     float _middle = 0;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<char32_t, std::optional<Glyph>> _glyphs;
@@ -126,10 +131,11 @@ std::optional<char32_t> Fonts::FindIcon(std::string_view name) {
 }
 
 Fonts::Face& Fonts::FaceOf(Font font) {
-    static constexpr std::array Paths = {RegularFontFile, BoldFontFile, IconFontFile};
+    static constexpr std::array Paths = {RegularFontFile, BoldFontFile, BoldFontFile, IconFontFile};
     const auto index = static_cast<std::size_t>(font);
     if (!_faces[index]) {
-        _faces[index] = std::make_unique<Face>(Paths[index], font == Font::Icons ? 96 : 64);
+        _faces[index] =
+            std::make_unique<Face>(Paths[index], font == Font::Icons ? 96 : 64, font == Font::Heavy ? 0.04f : 0);
     }
     return *_faces[index];
 }

@@ -42,7 +42,7 @@ private:
 
     Face& FaceOf(Font font);
 
-    std::array<std::unique_ptr<Face>, 3> _faces;
+    std::array<std::unique_ptr<Face>, 4> _faces;
     std::map<std::string, char32_t, std::less<>> _icons;
     GlyphAtlas _atlas;
 };
