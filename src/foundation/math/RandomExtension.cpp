@@ -33,10 +33,10 @@ long double NextDecimal(Random& random, long double minValue, long double maxVal
 
 std::string NextString(Random& random, int length, OptionalText charset) {
     ThrowIfArgumentOutOfRange(length, "length");
-    if (IsNullOrWhiteSpace(charset)) {
+    const std::u32string choices = DecodeUtf8(OrEmpty(charset));
+    if (choices.empty()) {
         throw ArgumentError("charset");
     }
-    const std::u32string choices = DecodeUtf8(*charset);
     std::u32string text(length, U' ');
     for (char32_t& character : text) {
         character = choices[random.Range(0, static_cast<int>(choices.size()))];

@@ -23,7 +23,7 @@ bool IsNotNullAndNotWhiteSpace(OptionalText value) {
 }
 
 std::string Or(OptionalText value, std::string_view fallback) {
-    return std::string(IsNullOrWhiteSpace(value) ? fallback : *value);
+    return NullIfWhiteSpace(value).value_or(std::string(fallback));
 }
 
 std::string OrEmpty(OptionalText value) {
@@ -35,7 +35,7 @@ std::optional<std::string> NullIfEmpty(OptionalText value) {
 }
 
 std::optional<std::string> NullIfWhiteSpace(OptionalText value) {
-    return IsNullOrWhiteSpace(value) ? std::nullopt : std::optional<std::string>(*value);
+    return IsNullOrWhiteSpace(value) ? std::nullopt : std::optional<std::string>(value);
 }
 
 int CountInstancesOf(std::string_view source, std::string_view substring) {
