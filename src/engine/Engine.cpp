@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/Animations.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/text/Fonts.h"
 #include "engine/core/Application.h"
@@ -18,6 +19,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace fennick::inline engine {
 namespace {
@@ -74,6 +76,8 @@ struct Engine::Services {
     Provided<Environment> environment;
     Provided<Rendering> rendering{std::make_shared<Rendering>(options.devices.display)};
 
+    Provided<Tweens> tweens;
+    Provided<Animations> animations;
     Provided<RoutineScheduler> routines;
     Provided<Lifecycle> lifecycle;
     Provided<World> world;
@@ -111,12 +115,16 @@ void Engine::RunFrame(double seconds) {
 
     while (the.time->NextPhysicsStep()) {
         the.lifecycle->Run(FrameHook::PhysicsStep);
+        the.tweens->Advance(TweenUpdate::PhysicsStep);
         the.routines->Resume(RoutinePhase::AfterPhysicsStep);
     }
 
     the.lifecycle->Run(FrameHook::Update);
     the.routines->Resume(RoutinePhase::AfterUpdates);
+    the.tweens->Advance(TweenUpdate::Normal);
+    the.animations->Advance();
     the.lifecycle->Run(FrameHook::LateUpdate);
+    the.tweens->Advance(TweenUpdate::Late);
     the.canvases->LayOutAll();
 
     the.rendering->DrawFrame();

@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/canvas/CanvasTypes.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenPlayer.h"
 
 namespace fennick::inline engine {
 
@@ -17,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SoundClip>();
     types.Add<Camera, CameraSky, SceneEnvironment, SkyMaterial>();
     types.Add<Material, Mesh, MeshRenderer, Palette, Texture>();
+    types.Add<AnimationClip, AnimationGraph, Animator, ClipPlayer, TweenPlayer>();
 }
 
 } // namespace fennick::inline engine
