@@ -36,7 +36,7 @@ CanvasPass::CanvasPass(TextureCache& textures)
     glBindVertexArray(0);
 }
 
-void CanvasPass::Draw(const CanvasDrawList& list, Vector2Int screenSize) {
+void CanvasPass::Draw(const CanvasDrawList& list, const Vector2Int& screenSize) {
     if (list.Batches().empty()) {
         return;
     }

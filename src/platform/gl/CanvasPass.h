@@ -10,7 +10,7 @@ class CanvasPass {
 public:
     explicit CanvasPass(TextureCache& textures);
 
-    void Draw(const CanvasDrawList& list, Vector2Int screenSize);
+    void Draw(const CanvasDrawList& list, const Vector2Int& screenSize);
 
 private:
     void UploadQuads(const CanvasDrawList& list);

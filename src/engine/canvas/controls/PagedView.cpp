@@ -45,12 +45,12 @@ void PagedView::GoToPage(int page) {
 
 void PagedView::JumpToPage(int page) {
     GoToPage(page);
-    JumpTo(*RestingOffset());
+    JumpTo(PageOffset());
 }
 
 void PagedView::Arrange() {
     if (std::exchange(_pageLength, ViewLength()) != ViewLength()) {
-        JumpTo(*RestingOffset());
+        JumpTo(PageOffset());
     }
     const Vector2 size = GetRect().Size();
     const Vector2 step = IsVertical() ? Vector2(0, -size.y) : Vector2(size.x, 0);
@@ -75,7 +75,7 @@ void PagedView::OnDragEnd(const PointerEvent& event) {
     }
 }
 
-std::optional<float> PagedView::RestingOffset() const {
+float PagedView::PageOffset() const {
     return static_cast<float>(CurrentPage()) * ViewLength();
 }
 

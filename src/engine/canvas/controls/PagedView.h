@@ -30,7 +30,8 @@ public:
 private:
     void Arrange() override;
     void OnDragEnd(const PointerEvent& event) override;
-    std::optional<float> RestingOffset() const override;
+    std::optional<float> RestingOffset() const override { return PageOffset(); }
+    float PageOffset() const;
 
     int _page = 0;
     float _pageLength = 0;

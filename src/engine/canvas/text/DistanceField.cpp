@@ -9,7 +9,7 @@ constexpr float Far = 1e9f;
 /// by the lower envelope of parabolas along each column and then each row.
 class Envelope {
 public:
-    void Spread(std::vector<float>& grid, Vector2Int size) {
+    void Spread(std::vector<float>& grid, const Vector2Int& size) {
         for (int x = 0; x < size.x; ++x) {
             SpreadLine(&grid[x], size.x, size.y);
         }

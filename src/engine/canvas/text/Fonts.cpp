@@ -64,7 +64,8 @@ public:
         if (isNew) {
             entry->second = Draw(code, atlas);
         }
-        return entry->second ? &*entry->second : nullptr;
+        const std::optional<Glyph>& glyph = entry->second;
+        return glyph ? &*glyph : nullptr;
     }
 
 private:

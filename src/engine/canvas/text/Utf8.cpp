@@ -27,17 +27,13 @@ char32_t ReadUtf8(std::string_view text, std::size_t& offset) {
 }
 
 std::size_t PreviousUtf8(std::string_view text, std::size_t offset) {
-    while (offset > 0 && IsContinuation(text[--offset])) {
+    while (offset > 0) {
+        --offset;
+        if (!IsContinuation(text[offset])) {
+            break;
+        }
     }
     return offset;
-}
-
-std::size_t CountUtf8(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t offset = 0; offset < text.size(); ++count) {
-        ReadUtf8(text, offset);
-    }
-    return count;
 }
 
 } // namespace fennick::inline engine

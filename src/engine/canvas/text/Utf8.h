@@ -10,6 +10,4 @@ char32_t ReadUtf8(std::string_view text, std::size_t& offset);
 /// Where the character that ends at `offset` starts.
 std::size_t PreviousUtf8(std::string_view text, std::size_t offset);
 
-std::size_t CountUtf8(std::string_view text);
-
 } // namespace fennick::inline engine
