@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/animation/Animations.h"
+#include "engine/camera/VirtualCameras.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/text/Fonts.h"
 #include "engine/core/Application.h"
@@ -78,6 +79,7 @@ struct Engine::Services {
 
     Provided<Tweens> tweens;
     Provided<Animations> animations;
+    Provided<VirtualCameras> cameras;
     Provided<RoutineScheduler> routines;
     Provided<Lifecycle> lifecycle;
     Provided<World> world;
@@ -125,6 +127,7 @@ void Engine::RunFrame(double seconds) {
     the.animations->Advance();
     the.lifecycle->Run(FrameHook::LateUpdate);
     the.tweens->Advance(TweenUpdate::Late);
+    the.cameras->Advance();
     the.canvases->LayOutAll();
 
     the.rendering->DrawFrame();

@@ -4,6 +4,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/camera/CameraFraming.h"
+#include "engine/camera/CameraNoise.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Environment.h"
@@ -21,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Camera, CameraSky, SceneEnvironment, SkyMaterial>();
     types.Add<Material, Mesh, MeshRenderer, Palette, Texture>();
     types.Add<AnimationClip, AnimationGraph, Animator, ClipPlayer, TweenPlayer>();
+    types.Add<CameraDirector, CameraFraming, CameraNoise, VirtualCamera>();
 }
 
 } // namespace fennick::inline engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ Tween Tweens::Start(Object& target, float seconds, TweenStep step) {
 
 void Tweens::Kill(const Object& target) {
     for (const auto& run : _runs) {
-        if (run->target.Id() == target.Id()) {
+        if (run->target.Id() == target.Id() || (run->component && &run->component->Owner() == &target)) {
             run->isEnded = true;
         }
     }

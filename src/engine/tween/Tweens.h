@@ -26,8 +26,7 @@ private:
     std::vector<std::unique_ptr<TweenRun>> _runs;
 };
 
-/// Kills every tween of that very object: for a move, a turn or a change of scale, the transform. Does nothing with
-/// an empty handle.
+/// Kills every tween of the target or, for a scene object, of any of its components. Does nothing with an empty handle.
 void KillTweens(Handle<Object> target);
 
 } // namespace fennick::inline engine

@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Fades.h"
 #include "engine/tween/Motions.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
@@ -54,6 +56,7 @@ TEST_F(TweenTest, ArrivesExactlyAndOnTimeThenCallsBackOnce) {
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoesButOutlastsDeactivation) {
     Transform& byHandle = Make();
     Transform& byTarget = Make();
+    Transform& byObject = Make();
     Transform& destroyed = Make();
     Transform& inactive = Make();
     const auto start = [&](Transform& box) { return TweenHeight(box, 2, 0.2f).WithEase(Ease::Linear).Then(Count()); };
@@ -61,11 +64,13 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoesButOutlastsDeactivati
     start(byTarget);
     TweenScale(byTarget, Vector3(3), 0.2f).Then(Count());
     const Tween third = start(destroyed);
+    start(byObject);
     start(inactive);
 
     Step(6);
     first.Kill();
     KillTweens(byTarget);
+    KillTweens(byObject.Owner());
     inactive.Owner().SetActive(false);
     Step(5);
     Destroy(destroyed.Owner());
@@ -77,6 +82,18 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoesButOutlastsDeactivati
     EXPECT_EQ(_completions, 1);
     EXPECT_FALSE(third.IsRunning());
     EXPECT_EQ(Tweens::Get().RunningCount(), 0u);
+}
+
+TEST_F(TweenTest, AMaterialFadeEndsWithItsRenderer) {
+    SceneObject& wall = Spawn(R"({"components": [{"type": "MeshRenderer"}]})");
+    Material& material = wall.Require<MeshRenderer>().OwnMaterial();
+    const Tween fade = TweenAlpha(material, 0.2f, 1);
+
+    Step(30);
+    EXPECT_NEAR(material.color.a, 0.4f, 1e-4f);
+    Destroy(wall);
+    Step(2);
+    EXPECT_FALSE(fade.IsRunning());
 }
 
 TEST_F(TweenTest, LoopsRestartOrTurnBack) {
