@@ -15,6 +15,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 add_library(Recast INTERFACE)
 foreach(part Recast Detour DetourCrowd)

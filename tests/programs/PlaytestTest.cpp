@@ -1,0 +1,49 @@
+#include "programs/Program.h"
+#include "support/EngineTest.h"
+#include "support/Environment.h"
+
+#include <stb_image.h>
+
+namespace fennick {
+namespace {
+
+using testing::HasSubstr;
+
+/// As 0xRRGGBB, at a point with y down.
+int ColorAt(const std::filesystem::path& png, Vector2Int point) {
+    Vector2Int size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load(png.c_str(), &size.x, &size.y, nullptr, 3), stbi_image_free);
+    if (!pixels) {
+        return -1;
+    }
+    const stbi_uc* pixel = pixels.get() + 3 * (point.y * size.x + point.x);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+class PlaytestTest : public testing::Test {
+protected:
+    TemporaryFolder _folder;
+    ScopedVariable _noDisplay{"DISPLAY", std::nullopt};
+};
+
+TEST_F(PlaytestTest, TapsASceneAndSavesUprightScreenshots) {
+    Program run({PLAYTEST_PROGRAM, "--scene", SourceFolder() / "tests/programs/assets/Switch.json", "--seconds", "1.5",
+                 "--size", "90x160", "--shots", _folder.Path(), "--tap", "0.5:10,10", "--tap", "1.2:10,150"});
+    ASSERT_EQ(run.ExitCode(), 0) << run.Output();
+    EXPECT_EQ(ColorAt(_folder.Path() / "000060.png", {10, 10}), 0xffffff);
+    EXPECT_EQ(ColorAt(_folder.Path() / "000060.png", {10, 150}), 0xff0000);
+    EXPECT_EQ(ColorAt(_folder.Path() / "000090.png", {10, 150}), 0x00ff00);
+}
+
+TEST_F(PlaytestTest, FailsIfTheSceneLogsAnException) {
+    WriteFile(_folder.Path() / "Faulty.json", R"({"objects": [{"components": [{"type": "Canvas"}], "children": [
+        {"components": [{"type": "Image"}, {"type": "Button", "Clicked": [
+            {"target": ".", "operation": "SetIcon", "argument": "no such icon"}]}]}]}]})");
+    Program run({PLAYTEST_PROGRAM, "--scene", _folder.Path() / "Faulty.json", "--seconds", "1", "--tap", "0.5:10,10"});
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_THAT(run.Output(), HasSubstr("exception: "));
+}
+
+} // namespace
+} // namespace fennick
