@@ -20,13 +20,16 @@ constexpr const char* Title = "Fennick";
 /// Tries a read, so that lost progress is told to the player, who does not see the log, before play starts afresh.
 std::shared_ptr<Storage> OpenStorage(const std::filesystem::path& folder) {
     std::string trouble;
-    const LogTap tap([&](const LogEntry& entry) {
-        if (entry.level >= LogLevel::Warning) {
-            trouble += entry.message + "\n";
-        }
-    });
-    auto storage = std::make_shared<platform::SqliteStorage>(folder);
-    storage->ReadAll();
+    std::shared_ptr<Storage> storage;
+    {
+        const LogTap tap([&](const LogEntry& entry) {
+            if (entry.level >= LogLevel::Warning) {
+                trouble += entry.message + "\n";
+            }
+        });
+        storage = std::make_shared<platform::SqliteStorage>(folder);
+        storage->ReadAll();
+    }
     if (!trouble.empty()) {
         platform::ShowErrorBox(fmt::format("{}: saved progress", Title), trouble);
     }

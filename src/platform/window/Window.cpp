@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "platform/PlatformError.h"
 #include "platform/window/SdlInput.h"
@@ -127,7 +128,9 @@ void Window::Handle(const SDL_WindowEvent& event) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning("This could not be shown in a message box ({}).", SDL_GetError());
+    }
 }
 
 } // namespace fennick::platform

@@ -55,7 +55,7 @@ private:
     bool _isCloseRequested = false;
 };
 
-/// Shows the text in a box and waits for the player to dismiss it. Does nothing where there is no display.
+/// Shows the text in a box and waits for the player to dismiss it. Logs a warning if it cannot.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 } // namespace fennick::platform
