@@ -15,6 +15,8 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/particles/ParticleSimulation.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Rendering.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -74,6 +76,8 @@ struct Engine::Services {
 
     Provided<Fonts> fonts;
     Provided<Canvases> canvases;
+    Provided<ParticleSimulation> particles;
+    Provided<DebugDraw> debugDraw;
     Provided<Environment> environment;
     Provided<Rendering> rendering{std::make_shared<Rendering>(options.devices.display)};
 
@@ -125,6 +129,7 @@ void Engine::RunFrame(double seconds) {
     the.routines->Resume(RoutinePhase::AfterUpdates);
     the.tweens->Advance(TweenUpdate::Normal);
     the.animations->Advance();
+    the.particles->Step();
     the.lifecycle->Run(FrameHook::LateUpdate);
     the.tweens->Advance(TweenUpdate::Late);
     the.cameras->Advance();

@@ -9,8 +9,11 @@
 #include "engine/camera/CameraNoise.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/VisibilityProbe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenPlayer.h"
 
@@ -23,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SoundClip>();
     types.Add<Camera, CameraSky, SceneEnvironment, SkyMaterial>();
     types.Add<Material, Mesh, MeshRenderer, Palette, Texture>();
+    types.Add<LineRenderer, ParticleSystem, VisibilityProbe>();
     types.Add<AnimationClip, AnimationGraph, Animator, ClipPlayer, TweenPlayer>();
     types.Add<CameraDirector, CameraFraming, CameraNoise, VirtualCamera>();
 }

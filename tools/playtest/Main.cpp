@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     command.add_option("--shot-interval", options.shotInterval, "Seconds between screenshots, 1 by default")
         ->check(CLI::Range(0.01, 1e6));
     command.add_flag("--window", options.showsWindow, "Show it in a window, in real time");
+    command.add_flag("--debug-draw", options.showsDebugDrawing, "Show the rays and shapes drawn for developers");
     command.add_option("--tap", "Click there then, in pixels from the lower left corner; may be repeated")
         ->type_name("SECONDS:X,Y")
         ->take_all()

@@ -16,6 +16,7 @@ struct Options {
     std::filesystem::path shotFolder;
     double shotInterval = 1;
     bool showsWindow = false;
+    bool showsDebugDrawing = false;
     std::vector<Tap> taps;
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/Run.h"
 
 #include "app/Install.h"
+#include "engine/render/DebugDraw.h"
 #include "platform/gl/GlDisplay.h"
 #include "platform/system/FramePacer.h"
 #include "platform/system/Process.h"
@@ -51,6 +52,7 @@ void Run(const Options& options) {
     setup.devices.display = display;
     Engine engine(std::move(setup));
     app::Install(engine);
+    DebugDraw::Get().SetShown(options.showsDebugDrawing);
     window.PollEvents();
     engine.Start(options.scene.stem().string());
 

@@ -37,4 +37,9 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 /// Scales, then rotates, then moves.
 Matrix4 Compose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
+/// How much the matrix stretches the axis that it stretches most.
+inline float LargestScale(const Matrix4& matrix) {
+    return std::sqrt(std::max({SqrLength(matrix[0]), SqrLength(matrix[1]), SqrLength(matrix[2])}));
+}
+
 } // namespace fennick::inline engine

@@ -36,8 +36,8 @@ void Batcher::Add(const MeshDraw& draw) {
     (draw.surface.blending == Blending::Opaque ? _opaque : _blended).push_back({draw, 0, IsMirroring(draw.toWorld)});
 }
 
-void Batcher::Add(std::span<const DrawVertex, 4> quad, const Surface& surface, float depth) {
-    const Item item{{.section = {0, 6}, .surface = surface, .depth = depth},
+void Batcher::Add(std::span<const DrawVertex, 4> quad, const Surface& surface, const SortPlace& place) {
+    const Item item{{.section = {0, 6}, .surface = surface, .place = place},
                     static_cast<std::uint32_t>(_list.vertices.size())};
     (surface.blending == Blending::Opaque ? _opaque : _blended).push_back(item);
     _list.vertices.insert(_list.vertices.end(), quad.begin(), quad.end());
@@ -74,7 +74,8 @@ void Batcher::BatchSolids(const std::vector<Item>& items, std::vector<DrawBatch>
     }
 
     // The ground is large, simple and under all else; drawing the lowest last spares most of its pixels.
-    std::ranges::sort(_merged, {}, [](const Item* item) { return std::tuple(KeyOf(item->surface), -item->top, item); });
+    std::ranges::sort(
+        _merged, {}, [](const Item* item) { return std::tuple(KeyOf(item->surface), -item->place.rendererTop, item); });
     for (const Item* item : _merged) {
         Merge(*item, batches);
     }
@@ -86,7 +87,7 @@ void Batcher::FindGroups(const std::vector<Item>& items) {
         _order.push_back(&item);
     }
     const auto key = [](const Item* item) { return std::tuple(KeyOf(*item), item->isMirrored, KeyOf(item->surface)); };
-    std::ranges::sort(_order, {}, [&](const Item* item) { return std::tuple(key(item), item->depth, item); });
+    std::ranges::sort(_order, {}, [&](const Item* item) { return std::tuple(key(item), item->place.depth, item); });
 
     _groups.clear();
     for (auto first = _order.begin(); first != _order.end();) {
@@ -101,7 +102,14 @@ void Batcher::BatchBlended() {
     for (const Item& item : _blended) {
         _order.push_back(&item);
     }
-    std::ranges::sort(_order, {}, [](const Item* item) { return std::pair(-item->depth, item); });
+    // Effects that overlap would take a call for each particle if theirs were mixed, so each is drawn whole. Light
+    // adds up the same in any order, and goes last.
+    const auto additive =
+        std::ranges::partition(_order, [](const Item* item) { return item->surface.blending != Blending::Additive; });
+    std::ranges::sort(_order.begin(), additive.begin(), {}, [](const Item* item) {
+        return std::tuple(-item->place.rendererDepth, -item->place.depth, item);
+    });
+    std::ranges::sort(additive, {}, [](const Item* item) { return std::pair(KeyOf(item->surface), item); });
     for (const Item* item : _order) {
         const bool isLarge = item->section.indexCount / 3 > MostMergedTriangles;
         isLarge && !item->isMirrored ? Instance(*item, _list.blended) : Merge(*item, _list.blended);

@@ -4,6 +4,14 @@
 
 namespace fennick::inline engine {
 
+/// Where something stands, as far as the order of drawing goes.
+struct SortPlace {
+    float depth = 0;
+    /// The depth and the highest y of its renderer as a whole.
+    float rendererDepth = 0;
+    float rendererTop = 0;
+};
+
 /// One section of a mesh, somewhere in the world.
 struct MeshDraw {
     const Mesh* mesh = nullptr;
@@ -11,9 +19,7 @@ struct MeshDraw {
     Surface surface;
     Matrix4 toWorld;
     Color color;
-    float depth = 0;
-    /// The highest y of its renderer.
-    float top = 0;
+    SortPlace place;
 };
 
 /// Orders what a frame shows and packs it into few draw calls: copies of a mesh become instances, and meshes too
@@ -24,7 +30,7 @@ public:
 
     void Clear();
     void Add(const MeshDraw& draw);
-    void Add(std::span<const DrawVertex, 4> quad, const Surface& surface, float depth);
+    void Add(std::span<const DrawVertex, 4> quad, const Surface& surface, const SortPlace& place);
     void AddShadowCaster(MeshDraw draw);
     void Finish();
 

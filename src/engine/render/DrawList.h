@@ -72,7 +72,7 @@ struct DrawList {
 
     std::vector<DrawBatch> shadowCasters;
     std::vector<DrawBatch> opaque;
-    /// From far to near.
+    /// What is translucent from far to near, then what is additive.
     std::vector<DrawBatch> blended;
 
     /// The first is at rest and white.

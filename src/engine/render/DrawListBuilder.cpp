@@ -50,6 +50,7 @@ void DrawListBuilder::Add(const Renderer& renderer) {
     _isInShadowMap = _list.shadow && renderer.CastsShadow() && _shadowFrustum.Touches(bounds);
     if (_isInView || _isInShadowMap) {
         _top = bounds.max.y;
+        _rendererDepth = DepthOf(bounds.Center());
         renderer.Draw(*this);
     }
 }
@@ -57,6 +58,8 @@ void DrawListBuilder::Add(const Renderer& renderer) {
 void DrawListBuilder::BeginLoose() {
     _isInView = true;
     _isInShadowMap = false;
+    _top = 0;
+    _rendererDepth = 0;
 }
 
 void DrawListBuilder::Finish() {
@@ -69,8 +72,7 @@ void DrawListBuilder::AddMesh(const Mesh& mesh, const MeshSection& section, cons
     if (section.indexCount == 0 || draw.color.a <= 0) {
         return;
     }
-    draw.depth = DepthOf(toWorld * Vector4(mesh.GetBounds().Center(), 1));
-    draw.top = _top;
+    draw.place = PlaceOf(toWorld * Vector4(mesh.GetBounds().Center(), 1));
     if (material.blending == Blending::Opaque) {
         if (_isInShadowMap) {
             _batcher.AddShadowCaster(draw);
@@ -89,20 +91,8 @@ void DrawListBuilder::AddQuad(const Quad& quad, const Material& material) {
     if (_isInView) {
         Surface surface = SurfaceOf(material);
         surface.isTwoSided = true;
-        _batcher.Add(quad, surface, DepthOf((quad[0].position + quad[2].position) / 2.0f));
+        _batcher.Add(quad, surface, PlaceOf((quad[0].position + quad[2].position) / 2.0f));
     }
-}
-
-void DrawListBuilder::AddLine(const Vector3& from, const Vector3& to, float width, const Color& color,
-                              const Material& material) {
-    const Vector3 back = -SightLine(from);
-    const Vector3 side = Normalized(glm::cross(to - from, back)) * (width / 2);
-    const PackedColor packed = Pack(color);
-    AddQuad({{{from - side, back, {0.5f, 0}, packed},
-              {from + side, back, {0.5f, 1}, packed},
-              {to + side, back, {0.5f, 1}, packed},
-              {to - side, back, {0.5f, 0}, packed}}},
-            material);
 }
 
 Vector3 DrawListBuilder::SightLine(const Vector3& point) const {
@@ -112,6 +102,10 @@ Vector3 DrawListBuilder::SightLine(const Vector3& point) const {
 float DrawListBuilder::PixelSizeAt(const Vector3& point) const {
     const float distance = _isPerspective ? std::abs(DepthOf(point)) : 1;
     return 2 * distance / (_list.view->viewToClip[1][1] * static_cast<float>(_list.screenSize.y));
+}
+
+SortPlace DrawListBuilder::PlaceOf(const Vector3& center) const {
+    return {DepthOf(center), _rendererDepth, _top};
 }
 
 float DrawListBuilder::DepthOf(const Vector3& point) const {

@@ -33,9 +33,6 @@ public:
     /// In world space, with the colours as they are to be shown. A quad casts no shadow.
     void AddQuad(const Quad& quad, const Material& material);
 
-    /// A strip from one point to another that faces the camera.
-    void AddLine(const Vector3& from, const Vector3& to, float width, const Color& color, const Material& material);
-
     const Quaternion& CameraRotation() const { return _cameraRotation; }
 
     /// The direction in which the camera sees the point.
@@ -45,6 +42,7 @@ public:
     float PixelSizeAt(const Vector3& point) const;
 
 private:
+    SortPlace PlaceOf(const Vector3& center) const;
     float DepthOf(const Vector3& point) const;
 
     DrawList& _list;
@@ -62,6 +60,7 @@ private:
     bool _isInView = false;
     bool _isInShadowMap = false;
     float _top = 0;
+    float _rendererDepth = 0;
 };
 
 } // namespace fennick::inline engine

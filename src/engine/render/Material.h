@@ -12,6 +12,12 @@ class Material final : public DataAsset {
 public:
     static void Describe(TypeBuilder<Material>& type);
 
+    /// White, lit and opaque.
+    static const Material& Plain();
+
+    /// White, unlit and translucent.
+    static const Material& PlainBlended();
+
     /// A copy that belongs to the caller, and not to `Assets`.
     std::unique_ptr<Material> Copy() const;
 

@@ -38,8 +38,7 @@ inline bool IsMirroring(const Matrix4& pose) {
 inline glm::mat3 NormalMatrix(const Matrix4& pose) {
     const Vector3 x = pose[0], y = pose[1], z = pose[2];
     const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
-    const float scale =
-        std::sqrt(std::max({SqrLength(cofactors[0]), SqrLength(cofactors[1]), SqrLength(cofactors[2])}));
+    const float scale = LargestScale(cofactors);
     return scale > 0 ? cofactors / (IsMirroring(pose) ? -scale : scale) : glm::mat3(1);
 }
 

@@ -1,13 +1,10 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Static.h"
 #include "engine/data/References.h"
 #include "engine/render/Rendering.h"
 
 namespace fennick::inline engine {
 namespace {
-
-Static<Material> plainMaterial;
 
 template <class T>
 T& SlotOf(std::vector<T>& slots, int slot) {
@@ -58,10 +55,6 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     Rendering::Get().Remove(*this);
-}
-
-const Material& Renderer::PlainMaterial() const {
-    return *plainMaterial;
 }
 
 const Material& Renderer::MaterialToDraw(int slot) const {

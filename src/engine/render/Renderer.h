@@ -38,7 +38,7 @@ protected:
     void OnDisable() override;
 
     /// What a slot without a material looks like.
-    virtual const Material& PlainMaterial() const;
+    virtual const Material& PlainMaterial() const { return Material::Plain(); }
     const Material& MaterialToDraw(int slot = 0) const;
 
 private:

@@ -4,8 +4,11 @@
 #include "engine/canvas/Canvases.h"
 #include "engine/device/Display.h"
 #include "engine/device/Screen.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VisibilityProbe.h"
+#include "engine/scene/SceneObject.h"
 
 namespace fennick::inline engine {
 
@@ -27,7 +30,24 @@ void Rendering::Remove(Renderer& renderer) {
     _renderers.pop_back();
 }
 
+void Rendering::UpdateProbes() {
+    if (_probes.empty()) {
+        return;
+    }
+    const Handle<Camera> camera = Camera::Main();
+    const LayerMask layers = camera ? camera->CullingMask() : LayerMask();
+    const Frustum view = camera ? Frustum(camera->WorldToClip()) : Frustum();
+    _probesToUpdate = _probes;
+    for (const Handle<VisibilityProbe>& probe : _probesToUpdate) {
+        if (probe->IsLive()) {
+            probe->SetVisible(layers.Contains(probe->Owner().Layer()) && view.Touches(probe->WorldBounds()));
+        }
+    }
+}
+
 void Rendering::DrawFrame() {
+    UpdateProbes();
+    DebugDraw::Get().Refresh();
     if (!_display || !_display->WantsFrame()) {
         return;
     }
@@ -38,6 +58,7 @@ void Rendering::DrawFrame() {
         for (const Renderer* renderer : _renderers) {
             _builder->Add(*renderer);
         }
+        DebugDraw::Get().Draw(*_builder);
         _builder->Finish();
     }
     Canvases::Get().Paint(_list->canvas);

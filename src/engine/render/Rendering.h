@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Service.h"
 
 #include <vector>
@@ -9,6 +10,7 @@ namespace fennick::inline engine {
 class Display;
 class DrawListBuilder;
 class Renderer;
+class VisibilityProbe;
 struct DrawList;
 
 /// Knows the live renderers, and turns them into a draw list for the display each frame.
@@ -21,14 +23,19 @@ public:
 private:
     friend class Engine;
     friend class Renderer;
+    friend class VisibilityProbe;
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
 
     void DrawFrame();
+    void UpdateProbes();
 
     std::shared_ptr<Display> _display;
     std::vector<Renderer*> _renderers;
+    std::vector<Handle<VisibilityProbe>> _probes;
+    /// A copy to walk, since the messages may add and remove probes.
+    std::vector<Handle<VisibilityProbe>> _probesToUpdate;
     std::unique_ptr<DrawList> _list;
     std::unique_ptr<DrawListBuilder> _builder;
 };

@@ -8,6 +8,7 @@
 
 namespace fennick::inline engine {
 
+class DebugDraw;
 class SceneObject;
 class Transform;
 
@@ -46,6 +47,14 @@ public:
 
     /// The object, or one above it, has another parent.
     virtual void OnReparented() {}
+
+    /// Only on an object with a `VisibilityProbe`.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    /// Each frame while `DebugDraw` is shown; the second only within the object that it has selected.
+    virtual void OnDebugDraw(DebugDraw&) {}
+    virtual void OnDebugDrawSelected(DebugDraw&) {}
 
 protected:
     Component() = default;
