@@ -4,12 +4,13 @@
 #include "foundation/behaviors/ExtendedBehavior.h"
 #include "foundation/behaviors/TransformContext.h"
 #include "foundation/math/SysUtils.h"
+#include "foundation/routines/RoutineUtility.h"
 #include "foundation/ui/UIGroupBehavior.h"
 
 namespace fennick::foundation {
 
 void RegisterTypes(TypeRegistry& types) {
-    types.Add<ExtendedBehavior<>, SysUtils, UIGroupBehavior>();
+    types.Add<ExtendedBehavior<>, RoutineUtility, SysUtils, UIGroupBehavior>();
     types.Add<GlobalTransformContextProvider, GlobalTransformContextRouter, LocalTransformContextProvider>();
 }
 

@@ -13,7 +13,14 @@ public:
     static constexpr bool IsDevelopmentBuild = FENNICK_DEVELOPMENT;
 
     Application(ProjectSettings settings, std::filesystem::path dataFolder)
-        : _settings(std::move(settings)), _dataFolder(std::move(dataFolder)) {}
+        : _settings(std::move(settings)), _dataFolder(std::move(dataFolder)) {
+        _onMainThread = true;
+    }
+
+    ~Application() { _onMainThread = false; }
+
+    /// Whether the calling thread is the one that runs the engine. Any thread may ask, at any time.
+    static bool OnMainThread() { return _onMainThread; }
 
     const ProjectSettings& Settings() const { return _settings; }
 
@@ -29,6 +36,8 @@ public:
     bool IsQuitRequested() const { return _isQuitRequested; }
 
 private:
+    static inline thread_local bool _onMainThread = false;
+
     ProjectSettings _settings;
     std::filesystem::path _dataFolder;
     int _targetFrameRate = 60;

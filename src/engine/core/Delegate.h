@@ -67,7 +67,7 @@ public:
 
     /// `target` is the owner when it is an `Object`.
     template <class Target, class Method>
-        requires std::is_member_function_pointer_v<Method>
+        requires(std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Target*, Args...>)
     Delegate(Target* target, Method method)
         : _function([=](Args... args) { return static_cast<Result>((target->*method)(std::forward<Args>(args)...)); }),
           _identity(detail::DelegateIdentity::Of(target, method)) {

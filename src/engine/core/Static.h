@@ -27,6 +27,9 @@ public:
         return value ? *value : Create();
     }
 
+    /// Null until the value has been made.
+    T* Find() const { return _value.load(std::memory_order_acquire); }
+
 private:
     T& Create() {
         const std::scoped_lock lock(detail::StaticsLock());

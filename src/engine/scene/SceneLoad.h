@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/scene/HierarchyReader.h"
 #include "engine/scene/Scene.h"
 
@@ -17,7 +18,10 @@ enum class LoadMode {
 /// A scene on its way in. It takes the same few frames on every machine.
 class SceneLoad {
 public:
-    SceneLoad(std::string path, LoadMode mode) : _path(std::move(path)), _mode(mode) {}
+    using Listener = Delegate<void(Scene&)>;
+
+    SceneLoad(std::string path, LoadMode mode, Listener onLoaded = {})
+        : _path(std::move(path)), _mode(mode), _onLoaded(std::move(onLoaded)) {}
 
     /// 0 to 1.
     float Progress() const;
@@ -36,6 +40,7 @@ private:
 
     std::string _path;
     LoadMode _mode;
+    Listener _onLoaded;
     HierarchyReader _reader;
     std::unique_ptr<SceneObject> _holder;
     Handle<Scene> _scene;

@@ -53,8 +53,8 @@ Scene& World::Load(std::string_view scene) {
     return Finish(load);
 }
 
-std::shared_ptr<const SceneLoad> World::LoadAsync(std::string_view scene, LoadMode mode) {
-    return _loads.emplace_back(std::make_shared<SceneLoad>(PathOf(scene), mode));
+std::shared_ptr<const SceneLoad> World::LoadAsync(std::string_view scene, LoadMode mode, SceneLoad::Listener onLoaded) {
+    return _loads.emplace_back(std::make_shared<SceneLoad>(PathOf(scene), mode, std::move(onLoaded)));
 }
 
 void World::KeepAcrossLoads(SceneObject& object) {
@@ -102,6 +102,7 @@ void World::AdvanceLoads() {
             return;
         }
         load._scene = Finish(load);
+        load._onLoaded(*load._scene);
     } catch (...) {
         load._error = std::current_exception();
         Log::CurrentException("loading the scene " + load._path);

@@ -28,7 +28,9 @@ public:
     Scene& Load(std::string_view scene);
 
     /// Loads a scene over the next frames, after any that were asked for earlier. A failure is logged.
-    std::shared_ptr<const SceneLoad> LoadAsync(std::string_view scene, LoadMode mode);
+    /// `onLoaded` runs once its objects have been created, and before their first frame.
+    std::shared_ptr<const SceneLoad> LoadAsync(std::string_view scene, LoadMode mode,
+                                               SceneLoad::Listener onLoaded = {});
 
     /// Lets the object outlive its scene. It becomes a root if it was not one.
     void KeepAcrossLoads(SceneObject& object);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Static.h"
+#include "foundation/singletons/SingletonAttribute.h"
+#include "persistence/saving/SaveManager.h"
+
+namespace fennick::persistence {
+
+/// One record for the run, loaded from the save service under its class's short name. Nothing here writes it back.
+/// A `T` whose constructor is not public makes this class a friend.
+template <class T>
+class SerializableSingleton {
+public:
+    using Family = SerializableSingleton;
+    using Listener = Delegate<void(T&)>;
+
+    /// An event like a `Signal`, which any thread may join or leave.
+    class RegisteredEvent {
+    public:
+        void Add(Listener listener) const {
+            const std::scoped_lock lock(_listenersLock);
+            _listeners->push_back(std::move(listener));
+        }
+
+        void Remove(const Listener& listener) const {
+            const std::scoped_lock lock(_listenersLock);
+            if (const auto found = std::ranges::find(*_listeners, listener); found != _listeners->end()) {
+                _listeners->erase(found);
+            }
+        }
+    };
+
+    static constexpr RegisteredEvent Registered{};
+
+    static void Describe(TypeBuilder<SerializableSingleton>& type) { type.Attribute(foundation::SingletonAttribute()); }
+
+    /// Null while none is registered or saved; the next call looks again.
+    static std::shared_ptr<T> Instance() {
+        if (!*_internalInstance) {
+            const Document saved = SaveManager::Load(ClassName(), Document());
+            if (const DataReader record(saved, ReadMode::Saved); !record.IsNull()) {
+                std::shared_ptr<T> loaded(new T());
+                record.Read(*loaded);
+                *_internalInstance = std::move(loaded);
+            }
+        }
+        return *_internalInstance;
+    }
+
+    /// It does not raise `Registered`.
+    static void RegisterInternal(std::shared_ptr<T> instance) {
+        *_internalInstance = instance;
+        Save(instance);
+    }
+
+    static void InvokeRegistrationCallback(T& instance) {
+        std::unique_lock lock(_listenersLock);
+        const std::vector<Listener> listeners = *_listeners;
+        lock.unlock();
+        for (const Listener& listener : listeners) {
+            listener(instance);
+        }
+    }
+
+protected:
+    SerializableSingleton() = default;
+
+    static const std::string& ClassName() { return TypeOf<T>().name; }
+
+    /// Does nothing: registering an instance never replaces the saved one.
+    static void Save(const std::shared_ptr<T>&) {}
+
+    /// A new `T`, or null if one is saved.
+    static std::shared_ptr<T> TryCreate() {
+        return SaveManager::HasKey(ClassName()) ? nullptr : std::shared_ptr<T>(new T());
+    }
+
+private:
+    static inline Static<std::shared_ptr<T>> _internalInstance;
+    static inline Static<std::vector<Listener>> _listeners;
+    static inline std::mutex _listenersLock;
+};
+
+} // namespace fennick::persistence
