@@ -167,7 +167,8 @@ void ParticleSystem::MoveParticles(float seconds) {
     const float scale = LargestScale(toWorld);
     const bool hasFloor = _floor && scale > 0;
     const float floor = hasFloor ? (*_floor - toWorld[3].y) / scale : 0;
-    const Vector3 push = toSpace * _acceleration * seconds;
+    const float growth = _space == ParticleSpace::World ? LargestScale(GetTransform().LocalToWorld()) : 1;
+    const Vector3 push = toSpace * _acceleration * (growth * seconds);
     const float speedKept = std::exp(-_drag * seconds);
 
     for (Particle& particle : _particles) {

@@ -87,7 +87,7 @@ private:
     /// Each particle gets one of them.
     std::vector<Color> _colors;
 
-    /// In the world's directions, whatever the space.
+    /// In the world's directions, whatever the space. Like speed and size, it grows with the object's scale.
     Vector3 _acceleration;
     float _drag = 0;
     /// The world's y at which particles land.
