@@ -14,7 +14,7 @@ struct SunLight {
     /// The light travels along this rotation's +Z.
     Quaternion rotation = FromEuler({52, -50, 0});
     Color color = {1.0f, 0.92f, 0.76f};
-    float intensity = 0.8f;
+    float intensity = 0.72f;
 
     /// Shadows fade out at this depth from the camera; 0 turns them off. The less they cover, the sharper they are.
     float shadowDistance = 120;
@@ -26,8 +26,8 @@ struct SunLight {
 struct AmbientLight {
     static void Describe(TypeBuilder<AmbientLight>& type);
 
-    Color sky = {0.66f, 0.72f, 0.86f};
-    Color ground = {0.60f, 0.57f, 0.58f};
+    Color sky = {0.68f, 0.74f, 0.88f};
+    Color ground = {0.80f, 0.75f, 0.72f};
 };
 
 /// Thickens evenly with the depth from the camera.

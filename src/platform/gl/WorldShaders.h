@@ -63,14 +63,14 @@ out vec4 pixel;
 
 float Sunshine() {
 #ifdef SHADOWED
-    const float reach = 0.5 / SHADOW_MAP_SIZE;
-    float sum = texture(shadowMap, inShadowMap + vec3(reach, reach, 0.0)) +
-                texture(shadowMap, inShadowMap + vec3(-reach, reach, 0.0)) +
-                texture(shadowMap, inShadowMap + vec3(reach, -reach, 0.0)) +
-                texture(shadowMap, inShadowMap + vec3(-reach, -reach, 0.0));
+    // Three filtered look-ups in a triangle hide the map's steps as well as four in a square do.
+    const vec3 reach = vec3(0.85, 0.85, 0.0) / SHADOW_MAP_SIZE;
+    float sum = texture(shadowMap, inShadowMap + reach * vec3(0.966, 0.259, 0.0)) +
+                texture(shadowMap, inShadowMap + reach * vec3(-0.707, 0.707, 0.0)) +
+                texture(shadowMap, inShadowMap + reach * vec3(-0.259, -0.966, 0.0));
     vec2 offCenter = abs(inShadowMap.xy - 0.5);
     float outside = (max(offCenter.x, offCenter.y) - 0.49) * 100.0;
-    return clamp(max(sum * 0.25, max(fades.y, outside)), 0.0, 1.0);
+    return clamp(max(sum / 3.0, max(fades.y, outside)), 0.0, 1.0);
 #else
     return 1.0;
 #endif
