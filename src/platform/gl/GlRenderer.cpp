@@ -8,8 +8,7 @@ namespace fennick::platform {
 namespace {
 
 DrawCounts Count(const DrawList& list) {
-    constexpr DrawCounts Sky = {1, 1};
-    DrawCounts counts = list.view ? Sky : DrawCounts();
+    DrawCounts counts;
     for (const auto* batches : {&list.opaque, &list.blended}) {
         for (const DrawBatch& batch : *batches) {
             const int calls = batch.surface.isGhost ? 2 : 1;

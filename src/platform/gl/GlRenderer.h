@@ -8,7 +8,7 @@ struct DrawList;
 
 namespace fennick::platform {
 
-/// What a frame's world took, the shadow map apart.
+/// What a frame's world took, the shadow map and the sky apart.
 struct DrawCounts {
     int drawCalls = 0;
     int triangles = 0;

@@ -22,6 +22,20 @@ Vector2 Ramp(float from, float to) {
     return Vector2(1, -from) / std::max(to - from, 1e-3f);
 }
 
+/// Turns (x, y, 1), with the screen's corners at 1 and -1, into the direction in which the sky is seen there.
+Matrix4 ScreenToSight(const WorldView& view) {
+    // An orthographic camera has one line of sight, and so would have a sky of one colour.
+    const bool isPerspective = view.viewToClip[3][3] == 0;
+    const Vector2 spread = isPerspective ? 1.0f / Vector2(view.viewToClip[0][0], view.viewToClip[1][1]) : Vector2(0.5f);
+    return glm::transpose(view.worldToView) * Compose({}, {}, {spread, 1});
+}
+
+/// True for the usual view down on a town, where clearing the screen does for a sky.
+bool IsSkyPlain(const WorldView& view) {
+    const Vector3 rise = glm::row(ScreenToSight(view), 1);
+    return view.sky.ground == view.sky.horizon && std::abs(rise.x) + std::abs(rise.y) + rise.z <= 0;
+}
+
 void SetFrameUniforms(const GlProgram& program, const DrawList& list) {
     const WorldView& view = *list.view;
     program.Set("worldToClip", view.viewToClip * view.worldToView);
@@ -77,11 +91,15 @@ void WorldPass::Draw(const DrawList& list, GLuint framebuffer) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, list.screenSize.x, list.screenSize.y);
+    const Color& backdrop = list.view->sky.ground;
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawBatches(list, list.opaque);
 
     glDepthMask(GL_FALSE);
-    DrawSky(*list.view);
+    if (!IsSkyPlain(*list.view)) {
+        DrawSky(*list.view);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawBatches(list, list.blended);
@@ -112,11 +130,8 @@ void WorldPass::DrawShadowMap(const DrawList& list) {
 }
 
 void WorldPass::DrawSky(const WorldView& view) {
-    // An orthographic camera has one line of sight, and so would have a sky of one colour.
-    const bool isPerspective = view.viewToClip[3][3] == 0;
-    const Vector2 spread = isPerspective ? 1.0f / Vector2(view.viewToClip[0][0], view.viewToClip[1][1]) : Vector2(0.5f);
     _skyProgram.Use();
-    _skyProgram.Set("screenToSight", glm::transpose(view.worldToView) * Compose({}, {}, {spread, 1}));
+    _skyProgram.Set("screenToSight", ScreenToSight(view));
     _skyProgram.Set("zenith", view.sky.zenith);
     _skyProgram.Set("horizon", view.sky.horizon);
     _skyProgram.Set("ground", view.sky.ground);

@@ -139,6 +139,10 @@ TEST_F(WorldPassTest, FogThickensWithDepthAndTheSkyShadesFromTheHorizon) {
         Camera::Main()->GetTransform().LookAt(point);
         EXPECT_THAT(ColorAt(point), IsNear(color, 0.03f));
     }
+    sky->horizon = sky->ground;
+    EXPECT_THAT(ColorAt({0, -50, -9}), Is(1, 0, 0));
+    Camera::Main()->GetTransform().LookAt({0, -1, 0});
+    EXPECT_GT(ColorAt({0, 4, 0}).b, 0.5f);
 }
 
 TEST_F(WorldPassTest, EdgesAreSmooth) {
