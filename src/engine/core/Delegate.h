@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace fennick::inline engine {
@@ -38,7 +39,7 @@ struct DelegateIdentity {
 template <class Signature>
 class Delegate;
 
-/// A callback that can be compared, and that falls silent when its owner is destroyed.
+/// A callback that can be compared, and that falls silent when its owner is destroyed. Its copies share their captures.
 ///
 ///     {this, &Door::Open}        equal to any other delegate of that method on that object
 ///     {this, [this] { ... }}     equal to its own copies only
@@ -56,7 +57,9 @@ public:
         } else {
             _identity = detail::DelegateIdentity::Unique();
         }
-        _function = std::move(function);
+        if (Code code = std::move(function)) {
+            _code = std::make_shared<Code>(std::move(code));
+        }
     }
 
     template <class Function>
@@ -69,7 +72,8 @@ public:
     template <class Target, class Method>
         requires(std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Target*, Args...>)
     Delegate(Target* target, Method method)
-        : _function([=](Args... args) { return static_cast<Result>((target->*method)(std::forward<Args>(args)...)); }),
+        : _code(std::make_shared<Code>(
+              [=](Args... args) { return static_cast<Result>((target->*method)(std::forward<Args>(args)...)); })),
           _identity(detail::DelegateIdentity::Of(target, method)) {
         if constexpr (std::is_polymorphic_v<Target>) {
             if (const auto* owner = dynamic_cast<const Object*>(target)) {
@@ -79,15 +83,21 @@ public:
     }
 
     /// False when there is nothing to call, or the owner is gone.
-    explicit operator bool() const { return _function && (_owner == ObjectId() || Object::Resolve(_owner)); }
+    explicit operator bool() const { return _code && (_owner == ObjectId() || Object::Resolve(_owner)); }
 
     /// Does nothing, and gives the default result, when there is nothing to call.
-    Result operator()(Args... args) const { return *this ? _function(std::forward<Args>(args)...) : Result(); }
+    Result operator()(Args... args) const {
+        // The call may replace or destroy this delegate, and its captures have to outlast that.
+        const std::shared_ptr<Code> code = *this ? _code : nullptr;
+        return code ? (*code)(std::forward<Args>(args)...) : Result();
+    }
 
     bool operator==(const Delegate& other) const { return _identity == other._identity && _owner == other._owner; }
 
 private:
-    std::function<Result(Args...)> _function;
+    using Code = std::function<Result(Args...)>;
+
+    std::shared_ptr<Code> _code;
     detail::DelegateIdentity _identity;
     ObjectId _owner;
 };

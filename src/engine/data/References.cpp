@@ -57,6 +57,11 @@ SceneObject* Walk(std::string_view path, const ReferenceScope& scope) {
     return object;
 }
 
+/// The stand-in parent of a scene's roots while the file is read. A path may pass through it, but it does not last.
+bool IsTopOfScene(const SceneObject& object) {
+    return !object.Parent() && !object.RootOf() && !object.GetScene();
+}
+
 /// How a path names the component: by its type, numbered from the second of that type on.
 std::string Selector(const Component& component) {
     int earlier = 0;
@@ -94,7 +99,7 @@ std::vector<Object*> detail::ReadCandidates(const DataReader& reference) {
     const std::string_view text = reference.Text();
     const std::size_t mark = text.find('#');
     SceneObject* object = text.empty() ? nullptr : Walk(text.substr(0, mark), reference.Scope());
-    if (!object) {
+    if (!object || IsTopOfScene(*object)) {
         reference.Expected("the path of an object in this file");
     }
     if (mark == std::string_view::npos) {

@@ -56,7 +56,8 @@ void Lifecycle::Doom(SceneObject& object) {
     if (!object._scene) {
         throw InvalidOperationError(object.Label() + " is part of a template, and cannot be destroyed");
     }
-    if (!std::exchange(object._isDestroyRequested, true)) {
+    // What is already on its way out may be half freed.
+    if (!(_isDestroying && object.IsDoomed()) && !std::exchange(object._isDestroyRequested, true)) {
         _doomedObjects.emplace_back(object);
         object.Refresh();
     }
@@ -66,26 +67,18 @@ void Lifecycle::Doom(Component& component) {
     if (!component._owner->_scene) {
         throw InvalidOperationError(component.Label() + " is part of a template, and cannot be destroyed");
     }
-    if (!std::exchange(component._isDoomed, true)) {
+    if (!(_isDestroying && component.IsDoomed()) && !std::exchange(component._isDoomed, true)) {
         _doomedComponents.emplace_back(component);
     }
 }
 
 void Lifecycle::DestroyDoomed() {
     _isDestroying = true;
-    for (auto batch = DoomedComponents(); !batch.empty(); batch = DoomedComponents()) {
-        for (Component* component : batch) {
-            SetLive(*component, false);
-        }
-        for (Component* component : batch) {
-            const Component::Stage stage = std::exchange(component->_stage, Component::Stage::Destroyed);
-            component->StopRoutines();
-            if (stage == Component::Stage::Created) {
-                Call(*component, &Component::OnDestroy);
-            }
-        }
+    // Freeing runs destructors, which may doom still more.
+    while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
+        RunLastHooks();
+        FreeDoomed();
     }
-    FreeDoomed();
     _isDestroying = false;
 }
 
@@ -155,6 +148,21 @@ void Lifecycle::CloseGaps(std::size_t hook) {
     }
 }
 
+void Lifecycle::RunLastHooks() {
+    for (auto batch = DoomedComponents(); !batch.empty(); batch = DoomedComponents()) {
+        for (Component* component : batch) {
+            SetLive(*component, false);
+        }
+        for (Component* component : batch) {
+            const Component::Stage stage = std::exchange(component->_stage, Component::Stage::Destroyed);
+            component->StopRoutines();
+            if (stage == Component::Stage::Created) {
+                Call(*component, &Component::OnDestroy);
+            }
+        }
+    }
+}
+
 std::vector<Component*> Lifecycle::DoomedComponents() {
     std::vector<Component*> doomed;
     const auto take = [&](Component& component) {
@@ -176,6 +184,7 @@ std::vector<Component*> Lifecycle::DoomedComponents() {
 }
 
 void Lifecycle::FreeDoomed() {
+    const auto objects = std::exchange(_doomedObjects, {});
     for (const Handle<Component>& component : std::exchange(_doomedComponents, {})) {
         Component* doomed = component.Get();
         auto& siblings = doomed->_owner->_components;
@@ -183,7 +192,7 @@ void Lifecycle::FreeDoomed() {
         const std::unique_ptr<Component> removed = std::move(*place);
         siblings.erase(place);
     }
-    for (const Handle<SceneObject>& object : std::exchange(_doomedObjects, {})) {
+    for (const Handle<SceneObject>& object : objects) {
         // It is empty if it was inside one that went before it.
         if (object) {
             object->Unlink();

@@ -47,6 +47,7 @@ private:
     void List(Component& component);
     void Unlist(Component& component, std::size_t hook);
     void CloseGaps(std::size_t hook);
+    void RunLastHooks();
     std::vector<Component*> DoomedComponents();
     void FreeDoomed();
 

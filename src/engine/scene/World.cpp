@@ -104,7 +104,10 @@ void World::AdvanceLoads() {
         load._scene = Finish(load);
         load._onLoaded(*load._scene);
     } catch (...) {
-        load._error = std::current_exception();
+        // What the listener throws does not undo the load.
+        if (!load._scene) {
+            load._error = std::current_exception();
+        }
         Log::CurrentException("loading the scene " + load._path);
     }
     load._isDone = true;

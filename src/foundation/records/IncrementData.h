@@ -8,6 +8,9 @@ namespace fennick::foundation {
 template <class T>
 struct IncrementData {
     static void Describe(TypeBuilder<IncrementData>& type) {
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+            type.Name(std::is_same_v<T, int> ? "IntIncrement" : "FloatIncrement");
+        }
         type.Namespace("Extensions.Structs")
             .Field("DefaultValue", &IncrementData::DefaultValue)
             .Field("Increment", &IncrementData::Increment);

@@ -10,11 +10,10 @@ namespace fennick::foundation {
 
 namespace {
 
-/// The characters of a text that is about to be read or changed from `startIndex` on.
-std::u32string DecodeFor(std::string_view text, int startIndex) {
-    std::u32string characters = DecodeUtf8(text);
-    ExceptionHelper::ThrowIfArgumentOutOfRange(startIndex < 0 || startIndex > std::ssize(characters), "startIndex");
-    return characters;
+/// Where a search from `startIndex` begins. Past the end there is simply nothing to find.
+std::u32string::iterator SearchStart(std::u32string& characters, int startIndex) {
+    ExceptionHelper::ThrowIfArgumentOutOfRange(startIndex < 0, "startIndex");
+    return characters.begin() + std::min<std::ptrdiff_t>(startIndex, std::ssize(characters));
 }
 
 std::u32string DecodeForRemoval(std::string_view text, int characterCount) {
@@ -42,19 +41,19 @@ int IndexOf(std::string_view builder, std::string_view find, int startIndex, boo
     if (find.empty()) {
         throw ArgumentError("The text to find must not be empty");
     }
-    std::u32string characters = DecodeFor(builder, startIndex);
+    std::u32string characters = DecodeUtf8(builder);
     std::u32string wanted = DecodeUtf8(find);
     if (ignoreCase) {
         std::ranges::transform(characters, characters.begin(), ToLower);
         std::ranges::transform(wanted, wanted.begin(), ToLower);
     }
-    const std::size_t index = characters.find(wanted, startIndex);
-    return index == std::u32string::npos ? NoIndex : static_cast<int>(index);
+    const auto found = std::search(SearchStart(characters, startIndex), characters.end(), wanted.begin(), wanted.end());
+    return found == characters.end() ? NoIndex : static_cast<int>(found - characters.begin());
 }
 
 int IndexOfWhitespace(std::string_view builder, int startIndex) {
-    const std::u32string characters = DecodeFor(builder, startIndex);
-    const auto found = std::find_if(characters.begin() + startIndex, characters.end(), IsWhitespace);
+    std::u32string characters = DecodeUtf8(builder);
+    const auto found = std::find_if(SearchStart(characters, startIndex), characters.end(), IsWhitespace);
     return found == characters.end() ? NoIndex : static_cast<int>(found - characters.begin());
 }
 
@@ -71,10 +70,10 @@ std::string& ReplaceFirst(std::string* builder, std::string_view search, std::st
 }
 
 std::string& ReplaceAny(std::string* builder, std::string_view search, char32_t replace, int startIndex) {
-    std::u32string characters = DecodeFor(*builder, startIndex);
+    std::u32string characters = DecodeUtf8(*builder);
     const std::u32string unwanted = DecodeUtf8(search);
     const auto isUnwanted = [&](char32_t character) { return unwanted.find(character) != std::u32string::npos; };
-    std::replace_if(characters.begin() + startIndex, characters.end(), isUnwanted, replace);
+    std::replace_if(SearchStart(characters, startIndex), characters.end(), isUnwanted, replace);
     return *builder = EncodeUtf8(characters);
 }
 
@@ -148,7 +147,9 @@ bool IsExclusively(std::string_view builder, char32_t target) {
 
 int InsertText(std::string& builder, int index, std::string_view text) {
     const std::u32string inserted = DecodeUtf8(text);
-    builder = EncodeUtf8(DecodeFor(builder, index).insert(index, inserted));
+    std::u32string characters = DecodeUtf8(builder);
+    ExceptionHelper::ThrowIfArgumentOutOfRange(index < 0 || index > std::ssize(characters), "index");
+    builder = EncodeUtf8(characters.insert(index, inserted));
     return index + static_cast<int>(inserted.size());
 }
 

@@ -6,8 +6,8 @@
 
 namespace fennick::foundation {
 
-// Texts are UTF-8, and every index and count is in characters, not bytes. A `startIndex` outside the text is an
-// argument error; the end of the text is allowed.
+// Texts are UTF-8, and every index and count is in characters, not bytes. A search from past the end finds
+// nothing, and one from below 0 is an argument error.
 
 bool IsNullOrEmpty(OptionalText value, bool trimSpaces = true);
 bool IsNullOrWhiteSpace(OptionalText value);

@@ -5,7 +5,10 @@
 namespace fennick::foundation {
 
 void UIGroupBehavior::Describe(TypeBuilder<UIGroupBehavior>& type) {
-    type.Namespace("Core.UI.Main").Requires<CanvasGroup>().Operation("SetActive", &UIGroupBehavior::SetActive);
+    type.Namespace("Core.UI.Main")
+        .Requires<CanvasGroup>()
+        .Field("_canvasGroup", &UIGroupBehavior::_canvasGroup)
+        .Operation("SetActive", &UIGroupBehavior::SetActive);
 }
 
 Handle<CanvasGroup> UIGroupBehavior::Group() {

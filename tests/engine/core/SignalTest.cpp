@@ -58,5 +58,19 @@ TEST(SignalTest, ListenersMayChangeOrDestroyTheSignal) {
     EXPECT_EQ(calls, "n");
 }
 
+TEST(DelegateTest, OneThatIsReplacedDuringItsCallKeepsItsCapturesToTheEnd) {
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> watched = captured;
+    bool wasKept = false;
+    Callback callback;
+    callback = [&, captured = std::move(captured)] {
+        callback = {};
+        wasKept = !watched.expired();
+    };
+    callback();
+    EXPECT_TRUE(wasKept);
+    EXPECT_TRUE(watched.expired());
+}
+
 } // namespace
 } // namespace fennick

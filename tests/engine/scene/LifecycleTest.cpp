@@ -41,6 +41,14 @@ private:
 
 class Idle final : public Component {};
 
+/// Stands for a member that owns an object, and destroys it when it is freed itself.
+class Keeper final : public Component {
+public:
+    ~Keeper() override { Destroy(kept); }
+
+    Handle<SceneObject> kept;
+};
+
 class LifecycleTest : public EngineTest {
 protected:
     void Install(Engine& engine, TypeRegistry& types) override {
@@ -166,6 +174,25 @@ TEST_F(LifecycleTest, DestructionHooksMayDestroyAndCreate) {
                                          "Heir create", "Heir enable", "Second disable", "Second destroy"));
     EXPECT_FALSE(stillborn || second);
     EXPECT_TRUE(secondObject);
+}
+
+TEST_F(LifecycleTest, WhatADestructorDestroysGetsItsHooks) {
+    auto& keeper = World::Get().Create("Keeper").Add<Keeper>();
+    const Handle kept = keeper.kept = Started("Kept").Owner();
+    Destroy(keeper);
+    Step(2, 0);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Kept update", "Kept late", "Kept disable", "Kept destroy"));
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(LifecycleTest, ADestructorMayDestroyWhatIsBeingFreed) {
+    const Handle root = World::Get().Create("Root");
+    SceneObject& middle = root->CreateChild("Middle");
+    middle.CreateChild("Freed first");
+    middle.CreateChild("Keeper").Add<Keeper>().kept = middle;
+    Destroy(root);
+    Step(2);
+    EXPECT_FALSE(root);
 }
 
 TEST_F(LifecycleTest, AChildMovedOutOfADoomedParentLives) {

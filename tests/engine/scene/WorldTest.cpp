@@ -94,5 +94,22 @@ TEST_F(WorldTest, AFailedLoadIsReportedAndLeavesTheSceneAsItWas) {
     }
 }
 
+TEST_F(WorldTest, AListenerThatThrowsDoesNotFailTheLoad) {
+    const auto load =
+        World::Get().LoadAsync("Loading", LoadMode::Add, [](Scene&) { throw std::runtime_error("Ouch"); });
+    Finish(load);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Ouch")));
+    EXPECT_EQ(load->Result().Name(), "Loading");
+}
+
+TEST_F(WorldTest, TheTopOfASceneIsNoObjectToReferTo) {
+    for (const auto& [scene, path] : {std::pair("Top", "/"), {"Above", ".."}}) {
+        WriteAsset(
+            scene,
+            fmt::format(R"({{"objects": [{{"components": [{{"type": "Resident", "neighbour": "{}"}}]}}]}})", path));
+        EXPECT_THAT([&] { World::Get().Load(scene); }, ThrowsWith<DataError>("expected the path of an object"));
+    }
+}
+
 } // namespace
 } // namespace fennick

@@ -126,6 +126,7 @@ TEST_F(BehaviorsTest, RecordsKeepTheDefaultsThatDataLeavesOut) {
     EXPECT_EQ(tower.rise.Ease, Ease::OutBack);
     EXPECT_EQ(tower.rise.Update, TweenUpdate::Normal);
     EXPECT_THAT(tower.cost, FieldsAre(5, 2));
+    EXPECT_EQ(TypeOf<IntIncrement>().FullName(), "Extensions.Structs.IntIncrement");
 }
 
 TEST_F(BehaviorsTest, AProviderFillsOnlyAnEmptyList) {

@@ -45,7 +45,8 @@ TEST(TextTest, SearchesCountInCharacters) {
     EXPECT_EQ(IndexOf("да Да", U'д', 1, true), 3);
     EXPECT_EQ(IndexOf("да", "да", 2), NoIndex);
     EXPECT_EQ(IndexOfWhitespace("я и\tты", 2), 3);
-    EXPECT_THROW(IndexOf("да", U'а', 3), ArgumentOutOfRangeError);
+    EXPECT_EQ(IndexOf("да", U'а', 3), NoIndex);
+    EXPECT_EQ(IndexOfWhitespace("д а", 9), NoIndex);
     EXPECT_THROW(IndexOfWhitespace("да", -1), ArgumentOutOfRangeError);
 
     EXPECT_TRUE(StartsWith("да", U'д'));
@@ -58,6 +59,8 @@ TEST(TextTest, OnlyTheBuilderFormsReplaceInPlace) {
     std::string text = "ёж, ёж, ёж";
     EXPECT_EQ(ReplaceFirst(text, "ёж", "cat", 1), "ёж, cat, ёж");
     EXPECT_EQ(ReplaceAny(text, "ё,", U'_', 3), "ёж, _ж_ _ж");
+    EXPECT_EQ(ReplaceFirst(text, "ёж", "cat", 99), text);
+    EXPECT_EQ(ReplaceAny(text, "ё,", U'_', 99), text);
     EXPECT_EQ(text, "ёж, ёж, ёж");
 
     int index = 0;
@@ -93,6 +96,7 @@ TEST(TextTest, ABuilderIsCutAtWholeCharacters) {
 TEST(TextTest, ChainsKeepTheirOrder) {
     std::string text = "ад";
     int end = 0;
+    EXPECT_THROW(InsertChain(text, 3, {"б"}), ArgumentOutOfRangeError);
     EXPECT_EQ(InsertChain(text, 1, {"б", "вг"}, &end), "абвгд");
     EXPECT_EQ(end, 4);
     EXPECT_EQ(AppendChain(PrependChain(text, std::vector<std::string>{"1", "2"}), {"3", "4"}), "12абвгд34");

@@ -41,6 +41,13 @@ TEST_F(UiTest, TheGroupIsFoundBeforeCreationAndAfterBeingReplaced) {
     EXPECT_EQ(replacement.Alpha(), 0);
 }
 
+TEST_F(UiTest, DataMayNameTheGroup) {
+    auto& view = Spawn(R"({"components": [{"type": "CanvasGroup"}, {"type": "CanvasGroup"},
+                                          {"type": "UIGroupBehavior", "_canvasGroup": "#CanvasGroup[1]"}]})")
+                     .Require<UIGroupBehavior>();
+    EXPECT_EQ(view.Group(), view.Owner().FindAll<CanvasGroup>()[1]);
+}
+
 TEST_F(UiTest, ACancelledEditIsNotASubmit) {
     auto& field = Spawn("{}").Add<TextField>();
     std::vector<std::string> submitted;
