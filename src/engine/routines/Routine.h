@@ -72,6 +72,9 @@ public:
 
     bool IsRunning() const;
 
+    /// Whether it refers to nothing, or to a routine that is gone. Unlike the rest, this is for any thread.
+    bool IsEmpty() const { return _run.expired(); }
+
     /// Ends the routine and those it is awaiting. One that stops itself still runs to its next wait.
     void Stop() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/channel/EventHandler.h"
+#include "events/channel/EventKey.h"
 
 namespace fennick::events {
 
@@ -9,29 +10,29 @@ class DynamicEventManager {
 public:
     DynamicEventManager() = delete;
 
-    static DisposeContainer Add(std::string_view key, DynamicArgEvent::Listener listener) {
-        return DynamicArgHandler::Add(key, std::move(listener));
+    static DisposeContainer Add(const EventKey& key, DynamicArgEvent::Listener listener) {
+        return DynamicArgHandler::Add(key.Text(), std::move(listener));
     }
 
-    static void Remove(std::string_view key, const DynamicArgEvent::Listener& listener) {
-        DynamicArgHandler::Remove(key, listener);
+    static void Remove(const EventKey& key, const DynamicArgEvent::Listener& listener) {
+        DynamicArgHandler::Remove(key.Text(), listener);
     }
 
-    static void Invoke(std::string_view key, const std::any& value) { DynamicArgHandler::Invoke(key, value); }
+    static void Invoke(const EventKey& key, const std::any& value) { DynamicArgHandler::Invoke(key.Text(), value); }
 
     // A listener of any one value could take an array too. As templates, these two lose that tie.
 
     template <class = void>
-    static DisposeContainer Add(std::string_view key, DynamicArgsEvent::Listener listener) {
-        return DynamicArgsHandler::Add(key, std::move(listener));
+    static DisposeContainer Add(const EventKey& key, DynamicArgsEvent::Listener listener) {
+        return DynamicArgsHandler::Add(key.Text(), std::move(listener));
     }
 
     template <class = void>
-    static void Remove(std::string_view key, const DynamicArgsEvent::Listener& listener) {
-        DynamicArgsHandler::Remove(key, listener);
+    static void Remove(const EventKey& key, const DynamicArgsEvent::Listener& listener) {
+        DynamicArgsHandler::Remove(key.Text(), listener);
     }
 
-    static void InvokeArray(std::string_view key, ObjectArgs values) { DynamicArgsHandler::Invoke(key, values); }
+    static void InvokeArray(const EventKey& key, ObjectArgs values) { DynamicArgsHandler::Invoke(key.Text(), values); }
 };
 
 } // namespace fennick::events

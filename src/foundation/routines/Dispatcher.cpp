@@ -89,7 +89,10 @@ void Dispatcher::EnsureInstance() {
     if (!*instance) {
         SceneObject& host = World::Get().Create("Dispatcher");
         World::Get().KeepAcrossLoads(host);
-        *instance = host.Add<Dispatcher>();
+        // One made during a teardown would never be updated, and its queue would hold other threads for good.
+        if (!host.IsDoomed()) {
+            *instance = host.Add<Dispatcher>();
+        }
     }
 }
 

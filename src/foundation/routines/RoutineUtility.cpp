@@ -30,7 +30,9 @@ RoutineHandle RoutineUtility::Run(Routine enumerator) {
 }
 
 void RoutineUtility::StopRunning(const RoutineHandle& routine) {
-    Dispatcher::Invoke([&] { routine.Stop(); });
+    if (!routine.IsEmpty()) {
+        Dispatcher::Invoke([&] { routine.Stop(); });
+    }
 }
 
 RoutineHandle RoutineUtility::RunAfterOneFrame(Callback action) {

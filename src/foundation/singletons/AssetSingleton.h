@@ -12,6 +12,7 @@ public:
     using Family = AssetSingleton;
 
     static void Describe(TypeBuilder<AssetSingleton>& type) {
+        type.Namespace("Corvane.Modules.Utils.Singletons.Runtime.SceneBound");
         type.template Base<DataAsset>().Attribute(SingletonAttribute());
     }
 

@@ -14,7 +14,7 @@ public:
     using Family = SceneSingleton;
 
     static void Describe(TypeBuilder<SceneSingleton>& type) {
-        type.template Base<Component>();
+        type.Namespace("Corvane.Modules.Utils.Singletons.Runtime.SceneBound").template Base<Component>();
         type.Field("_keepAlive", &SceneSingleton::_keepAlive).Attribute(SingletonAttribute());
     }
 
@@ -28,7 +28,10 @@ protected:
                 Destroy(*this);
             }
             if (_keepAlive) {
-                instance->Owner().SetParent(SingletonUtility::GetSingletonContainer().Owner());
+                SceneObject& container = SingletonUtility::GetSingletonContainer().Owner();
+                if (&instance->Owner() != &container) {
+                    instance->Owner().SetParent(container);
+                }
             }
         }
         InitializeOverride();

@@ -12,7 +12,9 @@ class Singleton {
 public:
     using Family = Singleton;
 
-    static void Describe(TypeBuilder<Singleton>& type) { type.Attribute(SingletonAttribute()); }
+    static void Describe(TypeBuilder<Singleton>& type) {
+        type.Namespace("Corvane.Modules.Utils.Singletons.Runtime.Core").Attribute(SingletonAttribute());
+    }
 
     static T& Instance() { return *_instance; }
 

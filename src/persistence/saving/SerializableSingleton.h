@@ -7,6 +7,12 @@
 
 namespace fennick::persistence {
 
+/// What a `SerializableSingleton` asks the save service for, so that a bad record is the back end's to report.
+template <class T>
+struct SavedSingleton {
+    std::shared_ptr<T> instance;
+};
+
 /// One record for the run, loaded from the save service under its class's short name. Nothing here writes it back.
 /// A `T` whose constructor is not public makes this class a friend.
 template <class T>
@@ -38,12 +44,7 @@ public:
     /// Null while none is registered or saved; the next call looks again.
     static std::shared_ptr<T> Instance() {
         if (!*_internalInstance) {
-            const Document saved = SaveManager::Load(ClassName(), Document());
-            if (const DataReader record(saved, ReadMode::Saved); !record.IsNull()) {
-                std::shared_ptr<T> loaded(new T());
-                record.Read(*loaded);
-                *_internalInstance = std::move(loaded);
-            }
+            *_internalInstance = SaveManager::Load(ClassName(), SavedSingleton<T>()).instance;
         }
         return *_internalInstance;
     }
@@ -72,14 +73,36 @@ protected:
     static void Save(const std::shared_ptr<T>&) {}
 
     /// A new `T`, or null if one is saved.
-    static std::shared_ptr<T> TryCreate() {
-        return SaveManager::HasKey(ClassName()) ? nullptr : std::shared_ptr<T>(new T());
-    }
+    static std::shared_ptr<T> TryCreate() { return SaveManager::HasKey(ClassName()) ? nullptr : Create(); }
 
 private:
+    friend Codec<SavedSingleton<T>>;
+
+    static std::shared_ptr<T> Create() { return std::shared_ptr<T>(new T()); }
+
     static inline Static<std::shared_ptr<T>> _internalInstance;
     static inline Static<std::vector<Listener>> _listeners;
     static inline std::mutex _listenersLock;
 };
 
 } // namespace fennick::persistence
+
+namespace fennick::inline engine {
+
+template <class T>
+struct Codec<persistence::SavedSingleton<T>> {
+    static void Read(persistence::SavedSingleton<T>& saved, const DataReader& data) {
+        if (!data.IsNull()) {
+            saved.instance = persistence::SerializableSingleton<T>::Create();
+            data.Read(*saved.instance);
+        }
+    }
+
+    static void Write(const persistence::SavedSingleton<T>& saved, const DataWriter& data) {
+        if (saved.instance) {
+            data.Write(*saved.instance);
+        }
+    }
+};
+
+} // namespace fennick::inline engine

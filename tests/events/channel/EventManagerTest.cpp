@@ -53,6 +53,7 @@ TEST_F(EventManagerTest, AnEnumKeyIsItsNameOrElseItsNumber) {
     EventManager::Invoke(static_cast<TutorEnum>(-42));
     EXPECT_EQ(_ear->Take(), "AAB");
     EXPECT_THROW(EventManager::Invoke(static_cast<const char*>(nullptr)), ArgumentError);
+    EXPECT_THROW(DynamicEventManager::Invoke(static_cast<const char*>(nullptr), 1), ArgumentError);
 }
 
 TEST_F(EventManagerTest, EachSignatureHasListenersOfItsOwn) {

@@ -1,5 +1,6 @@
 #include "foundation/routines/Dispatcher.h"
 
+#include "engine/core/Static.h"
 #include "support/EngineTest.h"
 
 #include <future>
@@ -100,6 +101,19 @@ TEST_F(DispatcherTest, QuittingReleasesAWaiterAndTheNextRunStartsClosed) {
     Restart();
     EXPECT_THROW(OnWorker([] { Dispatcher::InvokeAsync({}); }).get(), InvalidOperationError);
     EXPECT_FALSE(World::Get().FindRoot("Dispatcher"));
+}
+
+TEST_F(DispatcherTest, AUseAfterQuittingOpensNoQueueThatNobodyDrains) {
+    struct LateUser {
+        ~LateUser() { Dispatcher::Invoke(action); }
+        Callback action;
+    };
+    static Static<LateUser> lateUser;
+    bool hasRun = false;
+    lateUser->action = [&] { hasRun = true; };
+    Quit();
+    EXPECT_TRUE(hasRun);
+    EXPECT_THROW(OnWorker([] { Dispatcher::InvokeAsync({}); }).get(), InvalidOperationError);
 }
 
 } // namespace

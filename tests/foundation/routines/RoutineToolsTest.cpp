@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(RoutineToolsTest, TheUtilityRunsActionsAfterFramesAndSeconds) {
+    EXPECT_NO_THROW(std::async(std::launch::async, [] { RoutineUtility::StopRunning({}); }).get());
     EXPECT_THROW(RoutineUtility::RunAfterOneFrame({}), NullReferenceError);
-    RoutineUtility::StopRunning({});
     World::Get().Create("Routines").Add<RoutineUtility>();
 
     std::string log;

@@ -95,6 +95,14 @@ TEST_F(SingletonTest, OnlyAKeptOneOutlivesItsSceneUnderTheScenesOwnContainer) {
     EXPECT_EQ(kept->Owner().Parent()->ChildCount(), 3);
 }
 
+TEST_F(SingletonTest, OneThatStandsOnTheContainerItselfIsInitializedAndKept) {
+    const Handle<Referee> kept =
+        Spawn(R"({"name": "Singletons", "components": [{"type": "Referee"}]})").Find<Referee>();
+    ReplaceScene();
+    EXPECT_EQ(*Referee::steps, "initialize awake ");
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(SingletonTest, ItTakesItsHolderAlongOnlyWhenThatHoldsNothingElse) {
     const std::array<Handle<SceneObject>, 3> holders = {SpawnReferee()->Owner(), SpawnReferee()->Owner(),
                                                         SpawnReferee()->Owner()};

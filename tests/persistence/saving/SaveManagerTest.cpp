@@ -160,5 +160,14 @@ TEST_F(SaveManagerTest, ASerializableSingletonIsWhatWasSavedOrRegistered) {
     EXPECT_EQ(Profile::Instance()->age, 12);
 }
 
+TEST_F(SaveManagerTest, ASerializableSingletonsMistypedFileIsOnlyLogged) {
+    _hasShippedAssets = false;
+    WriteAsset("Configs/SaveConfig", R"({"type": "SaveConfig", "Backend": {"type": "FileSaveService"}})");
+    Restart();
+    WriteFile(DataFolder() / "Saves/Profile", R"({"Age":"twelve"})");
+    EXPECT_EQ(Profile::Instance(), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Age")));
+}
+
 } // namespace
 } // namespace fennick::persistence
