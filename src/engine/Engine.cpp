@@ -13,9 +13,12 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/device/KeyValueStore.h"
 #include "engine/device/Screen.h"
+#include "engine/input/ColliderPresses.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/navmesh/Navigation.h"
 #include "engine/particles/ParticleSimulation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Rendering.h"
@@ -67,6 +70,7 @@ struct Engine::Services {
     Provided<Publisher> publisher{options.devices.publisher};
     Provided<Screen> screen;
     Provided<Input> input;
+    ColliderPresses colliderPresses;
     Provided<Random> random{std::make_shared<Random>(options.seed)};
 
     Provided<TypeRegistry> types{MakeRegistry()};
@@ -81,6 +85,8 @@ struct Engine::Services {
     Provided<Environment> environment;
     Provided<Rendering> rendering{std::make_shared<Rendering>(options.devices.display)};
 
+    Provided<Physics> physics{std::make_shared<Physics>(application->Settings())};
+    Provided<Navigation> navigation;
     Provided<Tweens> tweens;
     Provided<Animations> animations;
     Provided<VirtualCameras> cameras;
@@ -118,15 +124,20 @@ void Engine::RunFrame(double seconds) {
     the.world->AdvanceLoads();
     the.lifecycle->RunFirstFrames();
     the.canvases->RoutePointer();
+    the.colliderPresses.Route();
 
     while (the.time->NextPhysicsStep()) {
+        the.physics->BeginStep();
         the.lifecycle->Run(FrameHook::PhysicsStep);
         the.tweens->Advance(TweenUpdate::PhysicsStep);
+        the.physics->Step(the.time->PhysicsStep());
         the.routines->Resume(RoutinePhase::AfterPhysicsStep);
     }
+    the.physics->Interpolate(the.time->PhysicsBlend());
 
     the.lifecycle->Run(FrameHook::Update);
     the.routines->Resume(RoutinePhase::AfterUpdates);
+    the.navigation->Advance();
     the.tweens->Advance(TweenUpdate::Normal);
     the.animations->Advance();
     the.particles->Step();

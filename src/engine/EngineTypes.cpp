@@ -9,7 +9,12 @@
 #include "engine/camera/CameraNoise.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/navmesh/NavAgent.h"
+#include "engine/navmesh/NavSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/LimbJoint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/Environment.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +32,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Camera, CameraSky, SceneEnvironment, SkyMaterial>();
     types.Add<Material, Mesh, MeshRenderer, Palette, Texture>();
     types.Add<LineRenderer, ParticleSystem, VisibilityProbe>();
+    types.Add<BoxCollider, CapsuleCollider, MeshCollider, SphereCollider, LimbJoint, PhysicsMaterial, RigidBody>();
+    types.Add<AgentKind, NavAgent, NavSurface>();
     types.Add<AnimationClip, AnimationGraph, Animator, ClipPlayer, TweenPlayer>();
     types.Add<CameraDirector, CameraFraming, CameraNoise, VirtualCamera>();
 }

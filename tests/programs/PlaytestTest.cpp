@@ -36,6 +36,18 @@ TEST_F(PlaytestTest, TapsASceneAndSavesUprightScreenshots) {
     EXPECT_EQ(ColorAt(_folder.Path() / "000090.png", {10, 150}), 0x00ff00);
 }
 
+TEST_F(PlaytestTest, DrawsEveryTestSceneWithoutAnError) {
+    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "tests/scenes")) {
+        if (entry.path().extension() == ".json") {
+            const auto shots = _folder.Path() / entry.path().stem();
+            Program run({PLAYTEST_PROGRAM, "--scene", entry.path(), "--seconds", "10", "--size", "270x480", "--shots",
+                         shots, "--shot-interval", "5", "--tap", "2:135,48"});
+            ASSERT_EQ(run.ExitCode(), 0) << entry.path() << run.Output();
+            EXPECT_NE(ColorAt(shots / "000600.png", {135, 240}), ColorAt(shots / "000600.png", {2, 2})) << entry.path();
+        }
+    }
+}
+
 TEST_F(PlaytestTest, FailsIfTheSceneLogsAnException) {
     WriteFile(_folder.Path() / "Faulty.json", R"({"objects": [{"components": [{"type": "Canvas"}], "children": [
         {"components": [{"type": "Image"}, {"type": "Button", "Clicked": [

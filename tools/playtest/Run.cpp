@@ -1,11 +1,13 @@
 #include "playtest/Run.h"
 
 #include "app/Install.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/DebugDraw.h"
 #include "platform/gl/GlDisplay.h"
 #include "platform/system/FramePacer.h"
 #include "platform/system/Process.h"
 #include "platform/window/Screenshot.h"
+#include "playtest/TriggerRelay.h"
 
 #include <fmt/core.h>
 
@@ -52,6 +54,7 @@ void Run(const Options& options) {
     setup.devices.display = display;
     Engine engine(std::move(setup));
     app::Install(engine);
+    TypeRegistry::Get().Add<TriggerRelay>();
     DebugDraw::Get().SetShown(options.showsDebugDrawing);
     window.PollEvents();
     engine.Start(options.scene.stem().string());

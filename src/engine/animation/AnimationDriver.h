@@ -30,7 +30,7 @@ private:
     virtual bool IsIdle() const { return false; }
 
     /// Moves on, and lays what is playing over `pose`.
-    virtual void Animate(float seconds, const Rig& rig, Pose& pose, DueEvents& due) = 0;
+    virtual void Animate(float seconds, const Rig& rig, PartPoses& pose, DueEvents& due) = 0;
 
     /// Forgets all that has been played and asked for.
     virtual void Rewind() = 0;
@@ -43,7 +43,7 @@ private:
     bool _usesUnscaledTime = false;
 
     std::optional<Rig> _rig;
-    Pose _pose;
+    PartPoses _pose;
     DueEvents _due;
 };
 

@@ -77,7 +77,7 @@ void Animator::Bind(Rig& rig) {
     }
 }
 
-void Animator::Animate(float seconds, const Rig& rig, Pose& pose, DueEvents& due) {
+void Animator::Animate(float seconds, const Rig& rig, PartPoses& pose, DueEvents& due) {
     for (int index = 0, count = Prepare(); index < count; ++index) {
         Layer& layer = _layers[index];
         for (const GraphTransition& transition : _graph->Layer(index).transitions) {

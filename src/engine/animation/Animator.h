@@ -52,7 +52,7 @@ private:
     };
 
     void Bind(Rig& rig) override;
-    void Animate(float seconds, const Rig& rig, Pose& pose, DueEvents& due) override;
+    void Animate(float seconds, const Rig& rig, PartPoses& pose, DueEvents& due) override;
     void Rewind() override;
 
     /// Enters the start states if that has not been done, and gives the number of layers.

@@ -6,7 +6,7 @@ namespace fennick::inline engine {
 
 namespace {
 
-void Sample(const Rig& rig, const Playhead& playhead, Pose& pose) {
+void Sample(const Rig& rig, const Playhead& playhead, PartPoses& pose) {
     if (const Asset<AnimationClip> clip = playhead.Clip()) {
         rig.Sample(*clip, playhead.Moment(), pose);
     }
@@ -53,7 +53,7 @@ void ClipMixer::Advance(float seconds, DueEvents& due) {
     }
 }
 
-void ClipMixer::Mix(const Rig& rig, Pose& pose) {
+void ClipMixer::Mix(const Rig& rig, PartPoses& pose) {
     if (_next) {
         _nextPose = pose;
         Sample(rig, *_next, _nextPose);

@@ -22,7 +22,7 @@ public:
     void Advance(float seconds, DueEvents& due);
 
     /// Lays what is playing over `pose`. What it does not key shows through.
-    void Mix(const Rig& rig, Pose& pose);
+    void Mix(const Rig& rig, PartPoses& pose);
 
     bool IsEasing() const { return !_ease.IsOver(); }
 
@@ -40,9 +40,9 @@ private:
     Fade _crossFade;
     Fade _ease;
 
-    Pose _lastPose;
-    Pose _easedFrom;
-    Pose _nextPose;
+    PartPoses _lastPose;
+    PartPoses _easedFrom;
+    PartPoses _nextPose;
 };
 
 } // namespace fennick::inline engine

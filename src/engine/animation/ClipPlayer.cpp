@@ -69,7 +69,7 @@ void ClipPlayer::Bind(Rig& rig) {
     }
 }
 
-void ClipPlayer::Animate(float seconds, const Rig& rig, Pose& pose, DueEvents& due) {
+void ClipPlayer::Animate(float seconds, const Rig& rig, PartPoses& pose, DueEvents& due) {
     _mixer.Advance(seconds, due);
     _mixer.Mix(rig, pose);
 

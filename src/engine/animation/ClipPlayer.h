@@ -35,7 +35,7 @@ private:
     void OnEnable() override;
     void Bind(Rig& rig) override;
     bool IsIdle() const override { return !_isPlaying; }
-    void Animate(float seconds, const Rig& rig, Pose& pose, DueEvents& due) override;
+    void Animate(float seconds, const Rig& rig, PartPoses& pose, DueEvents& due) override;
     void Rewind() override;
 
     Asset<AnimationClip> FindClip(std::string_view name) const;

@@ -67,7 +67,7 @@ std::size_t Rig::Include(Transform& transform) {
     return index;
 }
 
-void Rig::Sample(const AnimationClip& clip, float time, Pose& pose) const {
+void Rig::Sample(const AnimationClip& clip, float time, PartPoses& pose) const {
     const auto binding = std::ranges::find(_bindings, clip.Id(), &Binding::clip);
     if (binding == _bindings.end()) {
         throw InvalidOperationError(clip.Label() + " is not bound to this figure");
@@ -89,7 +89,7 @@ void Rig::Sample(const AnimationClip& clip, float time, Pose& pose) const {
     }
 }
 
-void Rig::Show(const Pose& pose) const {
+void Rig::Show(const PartPoses& pose) const {
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         const Part& part = _parts[i];
         Transform* transform = part.transform.Get();

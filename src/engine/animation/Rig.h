@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Pose.h"
+#include "engine/animation/PartPoses.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Opacity.h"
 
@@ -18,12 +18,12 @@ public:
     /// Takes in the parts that the clip keys, as they now stand. Logs an error for each that is missing.
     void Bind(SceneObject& root, const AnimationClip& clip);
 
-    const Pose& Rest() const { return _rest; }
+    const PartPoses& Rest() const { return _rest; }
 
     /// Replaces in `pose` what the clip, which must be bound, keys.
-    void Sample(const AnimationClip& clip, float time, Pose& pose) const;
+    void Sample(const AnimationClip& clip, float time, PartPoses& pose) const;
 
-    void Show(const Pose& pose) const;
+    void Show(const PartPoses& pose) const;
 
 private:
     struct Part {
@@ -48,7 +48,7 @@ private:
     std::size_t Include(Transform& transform);
 
     std::vector<Part> _parts;
-    Pose _rest;
+    PartPoses _rest;
     std::vector<Binding> _bindings;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/data/Forward.h"
 #include "engine/math/Vectors.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct ProjectSettings {
     std::vector<std::string> scenes;
     /// The names of layers 0 to at most 31.
     std::vector<std::string> layers = {"Default"};
+    /// For a layer, those that it passes through without collision or trigger. It holds both ways.
+    std::map<std::string, std::vector<std::string>> ignoredContacts;
     double physicsStep = 0.02;
     Vector3 gravity = {0, -9.81f, 0};
 };

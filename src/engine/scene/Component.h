@@ -8,9 +8,11 @@
 
 namespace fennick::inline engine {
 
+class Collider;
 class DebugDraw;
 class SceneObject;
 class Transform;
+struct Collision;
 
 /// A piece of behaviour or data on a `SceneObject`. Subclasses override the hooks they need, privately unless they
 /// have subclasses of their own. An exception that leaves a hook is logged, and the frame goes on.
@@ -45,8 +47,22 @@ public:
     /// The application is about to end; everything is still in place.
     virtual void OnQuit() {}
 
+    /// The pointer went down on one of the object's colliders; that press has ended, wherever the pointer is by now.
+    virtual void OnColliderPressed() {}
+    virtual void OnColliderReleased() {}
+
     /// The object, or one above it, has another parent.
     virtual void OnReparented() {}
+    virtual void OnLayerChanged() {}
+
+    /// After a physics step, to the object of either collider and to that of its body. A collider that is disabled
+    /// or destroyed leaves without an exit.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
 
     /// Only on an object with a `VisibilityProbe`.
     virtual void OnBecameVisible() {}
@@ -89,6 +105,10 @@ private:
     virtual void OnPhysicsStep();
     virtual void OnUpdate();
     virtual void OnLateUpdate();
+
+    /// For the engine's own: it is created and enabled ahead of the components that come to life with it, so that
+    /// their hooks find it at work.
+    virtual bool WakesEarly() const { return false; }
 
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;

@@ -6,6 +6,16 @@ namespace fennick::inline engine {
 
 void Lifecycle::Settle(std::span<Component* const> components) {
     // Any hook may change what the others are due, so each step looks at how things stand when its turn comes.
+    const auto isDueLive = [this](const Component& component) {
+        return component._stage == Component::Stage::Created && component._isEnabled &&
+               component._owner->_isActiveInHierarchy && !(_isDestroying && component.IsDoomed());
+    };
+    for (Component* component : components) {
+        if (component->WakesEarly() && component->_owner->_isActiveInHierarchy) {
+            Create(*component);
+            SetLive(*component, isDueLive(*component));
+        }
+    }
     for (Component* component : components) {
         if (component->_owner->_isActiveInHierarchy) {
             Create(*component);
@@ -14,8 +24,7 @@ void Lifecycle::Settle(std::span<Component* const> components) {
         }
     }
     for (Component* component : components) {
-        SetLive(*component, component->_stage == Component::Stage::Created && component->_isEnabled &&
-                                component->_owner->_isActiveInHierarchy && !(_isDestroying && component->IsDoomed()));
+        SetLive(*component, isDueLive(*component));
     }
 }
 

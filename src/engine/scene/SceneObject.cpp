@@ -18,7 +18,9 @@ void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount) {
         throw ArgumentError(fmt::format("There is no layer {}", layer));
     }
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer) {
+        Send(&Component::OnLayerChanged);
+    }
 }
 
 void SceneObject::SetActive(bool isActive) {

@@ -15,10 +15,10 @@ struct PartPose {
 };
 
 /// One entry for each part of a `Rig`.
-using Pose = std::vector<PartPose>;
+using PartPoses = std::vector<PartPose>;
 
 /// Moves `pose` that fraction of the way to `other`, a pose of the same rig.
-inline void BlendTowards(Pose& pose, const Pose& other, float weight) {
+inline void BlendTowards(PartPoses& pose, const PartPoses& other, float weight) {
     for (std::size_t i = 0; i < pose.size(); ++i) {
         pose[i] = {Lerp(pose[i].position, other[i].position, weight),
                    Slerp(pose[i].rotation, other[i].rotation, weight), Lerp(pose[i].scale, other[i].scale, weight),

@@ -1,0 +1,156 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/detail/Geometry.h"
+#include "engine/physics/detail/Simulation.h"
+
+namespace fennick::inline engine {
+namespace {
+
+using namespace detail;
+
+/// Calls `visit` with each collider whose bounds a box of `halfSize` may meet on its way along the ray.
+template <class Visit>
+void ForEachAlong(const Ray& ray, const Vector3& halfSize, const float& reach, const QueryFilter& filter, Visit visit) {
+    if (!IsFinite(ray.origin) || !IsFinite(ray.direction)) {
+        return;
+    }
+    ColliderIndex& colliders = Simulation::Get().colliders;
+    colliders.Refresh();
+    const auto isOnTheWay = [&](const Bounds& bounds) {
+        return Crossing(ray, {bounds.min - halfSize, bounds.max + halfSize}, reach).has_value();
+    };
+    const auto offer = [&](ColliderProxy& proxy) {
+        if (filter.layers.Contains(proxy.layer) && !proxy.collider.IsDoomed()) {
+            visit(proxy);
+        }
+    };
+    colliders.solids.ForEach(isOnTheWay, offer);
+    if (filter.triggers) {
+        colliders.triggers.ForEach(isOnTheWay, offer);
+    }
+}
+
+Ray WithUnitDirection(const Ray& ray) {
+    return {ray.origin, Normalized(ray.direction)};
+}
+
+/// Of those equally far along, the one nearer to `origin` comes first, and then the older.
+void SortNearestFirst(std::vector<CastHit>& hits, const Vector3& origin) {
+    std::ranges::sort(hits, {}, [&](const CastHit& hit) {
+        return std::tuple(hit.distance, SqrLength(hit.point - origin), ColliderProxy::Of(*hit.collider)->serial);
+    });
+}
+
+std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter) {
+    std::vector<CastHit> hits;
+    ForEachAlong(ray, BoundsOf({shape, btTransform::getIdentity()}).max, reach, filter, [&](ColliderProxy& proxy) {
+        if (const auto hit = Sweep(shape, ray, reach, proxy.Placed())) {
+            hits.push_back({proxy.collider, hit->point, hit->normal, hit->distance});
+        }
+    });
+    SortNearestFirst(hits, ray.origin);
+    return hits;
+}
+
+} // namespace
+
+Physics::Physics(const ProjectSettings& settings)
+    : _gravity(settings.gravity), _simulation(std::make_shared<Simulation>(settings)) {}
+
+Physics::~Physics() = default;
+
+std::optional<CastHit> Physics::CastRay(const Ray& ray, float reach, const QueryFilter& filter) {
+    const Ray unit = WithUnitDirection(ray);
+    std::optional<CastHit> nearest;
+    ForEachAlong(unit, {}, reach, filter, [&](ColliderProxy& proxy) {
+        if (const auto hit = Trace(unit, reach, proxy.Placed())) {
+            nearest = {proxy.collider, hit->point, hit->normal, hit->distance};
+            reach = hit->distance;
+        }
+    });
+    return nearest;
+}
+
+std::optional<CastHit> Physics::CastLine(const Vector3& from, const Vector3& to, const QueryFilter& filter) {
+    return CastRay({from, to - from}, glm::distance(from, to), filter);
+}
+
+std::vector<CastHit> Physics::CastRayAll(const Ray& ray, float reach, const QueryFilter& filter) {
+    const Ray unit = WithUnitDirection(ray);
+    std::vector<CastHit> hits;
+    ForEachAlong(unit, {}, reach, filter, [&](ColliderProxy& proxy) {
+        if (const auto hit = Trace(unit, reach, proxy.Placed())) {
+            hits.push_back({proxy.collider, hit->point, hit->normal, hit->distance});
+        }
+    });
+    SortNearestFirst(hits, ray.origin);
+    return hits;
+}
+
+std::vector<CastHit> Physics::CastSphereAll(const Ray& ray, float radius, float reach, const QueryFilter& filter) {
+    return SweepAll(btSphereShape(std::max(radius, 0.0f)), WithUnitDirection(ray), reach, filter);
+}
+
+std::vector<CastHit> Physics::CastBoxAll(const Ray& ray, const Vector3& size, float reach, const QueryFilter& filter) {
+    btBoxShape box(ToBullet(glm::abs(size) * 0.5f));
+    box.setMargin(0);
+    return SweepAll(box, WithUnitDirection(ray), reach, filter);
+}
+
+std::vector<Handle<Collider>> Physics::OverlapBox(const Bounds& box, const QueryFilter& filter) {
+    std::vector<Handle<Collider>> colliders;
+    for (const CastHit& hit : CastBoxAll({box.Center()}, box.Size(), 0, filter)) {
+        colliders.push_back(hit.collider);
+    }
+    return colliders;
+}
+
+bool Physics::AnyInSphere(const Vector3& center, float radius, const QueryFilter& filter) {
+    const btSphereShape sphere(std::max(radius, 0.0f));
+    bool isFound = false;
+    ForEachAlong({center}, Vector3(radius), 0, filter, [&](const ColliderProxy& proxy) {
+        isFound = isFound || Overlap({sphere, ToBullet(Pose{center})}, proxy.Placed());
+    });
+    return isFound;
+}
+
+void Physics::Simulate(float seconds) {
+    if (!(seconds > 0 && std::isfinite(seconds))) {
+        throw ArgumentError("A physics step must last more than 0 seconds");
+    }
+    if (_simulation->contacts.IsReporting()) {
+        throw InvalidOperationError("Physics cannot be stepped from inside a contact");
+    }
+    _simulation->poses.Settle();
+    Advance(seconds);
+    _simulation->poses.Settle();
+}
+
+void Physics::BeginStep() {
+    _simulation->poses.BeginStep();
+}
+
+void Physics::Step(float seconds) {
+    if (_isAutomatic) {
+        Advance(seconds);
+    }
+}
+
+void Physics::Interpolate(float blend) {
+    _simulation->poses.Interpolate(blend);
+}
+
+void Physics::Advance(float seconds) {
+    Simulation& the = *_simulation;
+
+    the.poses.TakeMoves();
+    the.colliders.Refresh();
+    the.colliders.changedForSolver.Drain([&](ColliderProxy& proxy) { the.solver.Follow(proxy, seconds); });
+    const bool hasSolved = the.solver.Step(seconds, _gravity);
+    the.poses.Show(1);
+
+    the.colliders.Refresh();
+    the.contacts.Report(hasSolved);
+}
+
+} // namespace fennick::inline engine
