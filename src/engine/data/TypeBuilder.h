@@ -144,7 +144,7 @@ std::unique_ptr<T> CreateAs(const TypeInfo& type) {
 template <class T>
     requires requires { &T::Describe; }
 struct Codec<T> {
-    static void Read(T& record, const DataReader& data) { TypeOf<T>().ReadFields(&record, data); }
+    static void Read(T& record, const DataReader& data) { TypeOf<T>().ReadRecord(&record, data); }
 
     static void Write(const T& record, const DataWriter& data) {
         data.BeginRecord();

@@ -55,6 +55,13 @@ void TypeInfo::ReadFields(void* object, const DataReader& data) const {
     }
 }
 
+void TypeInfo::ReadRecord(void* object, const DataReader& data) const {
+    if (const auto stray = data.Find("type"); stray && data.Mode() == ReadMode::Authored && !FindField("type")) {
+        FailOnUnknownField(*this, *stray);
+    }
+    ReadFields(object, data);
+}
+
 void TypeInfo::WriteFields(const void* object, const DataWriter& data) const {
     for (const FieldInfo& field : fields) {
         field.type->write(field.locate(const_cast<void*>(object)), data.Member(field.name));

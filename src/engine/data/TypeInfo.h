@@ -65,6 +65,9 @@ struct TypeInfo {
 
     /// Reads a record's members into the fields of those names. A member "type" is for whoever chose the class.
     void ReadFields(void* object, const DataReader& data) const;
+
+    /// The same for a record held by value, whose class nobody chooses.
+    void ReadRecord(void* object, const DataReader& data) const;
     void WriteFields(const void* object, const DataWriter& data) const;
     void CopyFields(void* to, const void* from, const CopyMap& copies) const;
 

@@ -1,11 +1,29 @@
 #include "engine/data/WiredEvent.h"
 
+#include "engine/core/Errors.h"
 #include "engine/scene/SceneObject.h"
 
 #include <fmt/core.h>
 
 namespace fennick::inline engine {
 namespace {
+
+/// Counts the wired calls in progress, because data can wire events in a circle.
+class NestedCall {
+public:
+    NestedCall() {
+        if (_depth == Deepest) {
+            throw InvalidOperationError("Wired events are calling one another without end");
+        }
+        ++_depth;
+    }
+
+    ~NestedCall() { --_depth; }
+
+private:
+    static constexpr int Deepest = 64;
+    static inline int _depth = 0;
+};
 
 /// The overload to call. They are searched from the last, so a subclass's comes before its base's.
 const OperationInfo* FindOperation(const TypeInfo& type, std::string_view name, bool hasArgument,
@@ -69,6 +87,7 @@ WiredCall::WiredCall(const WiredCall& original, const CopyMap& copies) : _operat
 
 void WiredCall::Invoke(const void* eventArgument) const {
     if (Object* target = _target.Get()) {
+        const NestedCall nested;
         _operation->invoke(dynamic_cast<void*>(target), _argument ? _argument.get() : eventArgument);
     }
 }

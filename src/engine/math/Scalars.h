@@ -27,9 +27,12 @@ constexpr float Lerp(float from, float to, float t) {
     return t >= 1 ? to : from + (to - from) * Clamp01(t);
 }
 
-/// Where `value` lies between the two, 0 to 1; 0 when they are equal.
+/// Where `value` lies between the two, 0 to 1. Equal bounds count as falling: 1 below them, and else 0.
 constexpr float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
+    if (from == to) {
+        return value < to ? 1 : 0;
+    }
+    return Clamp01((value - from) / (to - from));
 }
 
 /// Equal but for rounding.

@@ -11,6 +11,15 @@ namespace {
 constexpr int DeepestHierarchy = 100;
 constexpr std::size_t MostObjects = 100'000;
 
+template <class T>
+T ReadFinite(const DataReader& data) {
+    const T value = data.As<T>();
+    if (!std::isfinite(glm::dot(value, value))) {
+        data.Fail("expected finite numbers");
+    }
+    return value;
+}
+
 void ReadProperties(SceneObject& object, const DataReader& data) {
     Transform& transform = object.GetTransform();
     for (const auto& [member, value] : data.Members()) {
@@ -23,11 +32,11 @@ void ReadProperties(SceneObject& object, const DataReader& data) {
         } else if (member == "active") {
             object.SetActive(value.Bool());
         } else if (member == "position") {
-            transform.SetLocalPosition(value.As<Vector3>());
+            transform.SetLocalPosition(ReadFinite<Vector3>(value));
         } else if (member == "rotation") {
-            transform.SetLocalRotation(value.As<Quaternion>());
+            transform.SetLocalRotation(ReadFinite<Quaternion>(value));
         } else if (member == "scale") {
-            transform.SetLocalScale(value.As<Vector3>());
+            transform.SetLocalScale(ReadFinite<Vector3>(value));
         }
     }
 }

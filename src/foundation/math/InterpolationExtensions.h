@@ -25,7 +25,7 @@ constexpr float SmoothStep(float from, float to, float value) {
 
 /// Maps `value` from the range `from2`..`to2` onto the range `from`..`to`.
 constexpr float SuperLerp(float from, float to, float from2, float to2, float value) {
-    return Lerp(from, to, InverseLerp(from2, to2, value));
+    return from2 == to2 ? from : Lerp(from, to, InverseLerp(from2, to2, value));
 }
 
 constexpr float SuperLerpUnclamped(float from, float to, float from2, float to2, float value) {

@@ -83,6 +83,7 @@ TEST_F(DataTest, SavesMayHaveUnknownMembersButAuthoredFilesMayNot) {
     const std::string_view json = R"({"Gone": 1, "Key": "a"})";
     EXPECT_EQ(Parse<Record>(json, ReadMode::Saved), Record{"a"});
     EXPECT_THROW(Parse<Record>(json), DataError);
+    EXPECT_THROW(Parse<Record>(R"({"type": "Record"})"), DataError);
     EXPECT_EQ(Parse<Mood>(R"("Angry")"), Mood::Angry);
     EXPECT_THAT([] { Parse<Mood>("5"); }, ThrowsWith<DataError>("expected one of Calm, Angry, found 5"));
 }

@@ -28,6 +28,12 @@ TEST(MathTest, DegenerateDirectionsGiveUsableRotations) {
     EXPECT_NEAR(ToEuler(RotateTowards(FromEuler({0, 10, 0}), FromEuler({0, 300, 0}), 30)).y, 340, 1e-3f);
 }
 
+TEST(MathTest, InverseLerpOfEqualBoundsIsAStep) {
+    EXPECT_EQ(InverseLerp(2, 2, 1), 1);
+    EXPECT_EQ(InverseLerp(2, 2, 2), 0);
+    EXPECT_EQ(InverseLerp(2, 2, 3), 0);
+}
+
 TEST(MathTest, BoundsFollowARotation) {
     const Bounds turned =
         Bounds::Around({0, 0, 1}, {2, 4, 6}).Transformed(Compose({5, 0, 0}, FromEuler({0, 90, 0}), Vector3(1)));

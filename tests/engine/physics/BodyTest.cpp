@@ -105,6 +105,12 @@ TEST_F(BodyTest, ABouncyBallBouncesAndAKinematicBodyShoves) {
     EXPECT_GT(crate.Position().x, plough.Position().x + 0.9f);
 }
 
+TEST_F(BodyTest, TheCentreOfMassLeansToTheLargerCollider) {
+    constexpr std::string_view Beam = R"({"type": "BoxCollider", "size": [3, 1, 1], "center": [0, 4, 0]})";
+    EXPECT_THAT(Thing("Hammer", {5, 5, 5}, {Kinematic, Box, Beam}).Require<RigidBody>().CenterOfMass(),
+                IsNear(Vector3(0, 3, 0)));
+}
+
 TEST_F(BodyTest, SteppingByHand) {
     Physics::Get().SetAutomatic(false);
     const Transform& stone = Thing("Stone", {}, {Dynamic, Ball}).GetTransform();

@@ -56,6 +56,30 @@ TEST_F(ContactTest, AKinematicBodyEntersStaysInAndLeavesAnyTrigger) {
     }
 }
 
+TEST_F(ContactTest, ATriggerFollowsSwitchesLayersAndScale) {
+    auto& zone = Thing("Zone", {}, {Kinematic, Zone}).Add<Feeler>();
+    SceneObject& other = Thing("Other", {}, {Kinematic, Zone});
+    const auto heardNext = [&] {
+        Step(1, 0.02);
+        return std::exchange(zone.heard, {});
+    };
+    EXPECT_THAT(heardNext(), ElementsAre("enter Other"));
+    other.Require<Collider>().SetEnabled(false);
+    EXPECT_THAT(heardNext(), IsEmpty());
+    other.Require<Collider>().SetEnabled(true);
+    EXPECT_THAT(heardNext(), ElementsAre("enter Other"));
+
+    zone.Owner().SetLayer(LayerNamed("Wall"));
+    other.SetLayer(LayerNamed("Ghost"));
+    EXPECT_THAT(heardNext(), ElementsAre("exit Other"));
+
+    Thing("Far", {4, 0, 0}, {Box});
+    zone.GetTransform().SetLocalScale(Vector3(0));
+    EXPECT_THAT(heardNext(), IsEmpty());
+    zone.GetTransform().SetLocalScale(Vector3(4));
+    EXPECT_THAT(heardNext(), ElementsAre("enter Far"));
+}
+
 TEST_F(ContactTest, ACollisionHasItsPointsAndEnds) {
     auto& ground = Ground().Add<Feeler>();
     auto& ball = Thing("Ball", {2, 0.6f, 3}, {Dynamic, Ball}).Add<Feeler>();

@@ -30,6 +30,7 @@ public:
             .Field("aim", &Gun::aim)
             .Field("spawns", &Gun::spawns)
             .Field("Fired", &Gun::Fired)
+            .Operation("Shoot", [](Gun& gun) { gun.Fired.Invoke(1); })
             .Operation("SetDamage", &Gun::SetDamage)
             .Operation("Reload", [](Gun& gun) { gun.range = 0; })
             .Operation<int>("Reload", [](Gun& gun, int rounds) { gun.range = rounds; })
@@ -133,6 +134,12 @@ TEST_F(TemplateTest, WiredEventsCallOperationsOfTheCopy) {
     EXPECT_EQ(heard, 7);
 }
 
+TEST_F(TemplateTest, EventsWiredInACircleThrow) {
+    const Gun& gun =
+        Spawn(R"({"components": [{"type": "Gun", "Fired": [{"target": ".", "operation": "Shoot"}]}]})").Require<Gun>();
+    EXPECT_THAT([&] { gun.Fired.Invoke(1); }, ThrowsWith<InvalidOperationError>("without end"));
+}
+
 TEST_F(TemplateTest, AFaultNamesTheFileThePlaceAndWhatWasExpected) {
     WriteAsset("Loop", R"({"children": [{"template": "Loop"}]})");
     WriteAsset("Plain", "{}");
@@ -144,6 +151,7 @@ TEST_F(TemplateTest, AFaultNamesTheFileThePlaceAndWhatWasExpected) {
         {R"({"colour": 1})", "at colour: unknown member; expected one of name, template"},
         {R"({"layer": "Sky"})", "at layer: expected one of the layers Default"},
         {R"({"children": [{}, {"position": [1, 2]}]})", "at children[1].position: expected a list of 3 numbers"},
+        {R"({"rotation": [0, "Infinity", 0]})", "at rotation: expected finite numbers"},
         {R"({"components": [{}]})", R"(at components[0]: expected a member "type")"},
         {R"({"components": [{"type": "Gnu"}]})", R"(expected the name of a registered type, found "Gnu")"},
         {R"({"components": [{"type": "AimAt"}]})", "expected a concrete kind of Component"},
