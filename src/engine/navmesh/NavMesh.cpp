@@ -1,6 +1,7 @@
 #include "engine/navmesh/NavMesh.h"
 
 #include "engine/core/Errors.h"
+#include "engine/math/Shapes.h"
 #include "engine/navmesh/NavBaker.h"
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int LongestPath = 1024;
 constexpr int MostSearchNodes = 8192;
+constexpr float Surroundings = 24;
 constexpr float AnyDistance = 10'000;
 
 struct Place {
@@ -27,12 +29,19 @@ struct NavMesh::Search {
         if (tile.empty() || !std::isfinite(SqrLength(point))) {
             return std::nullopt;
         }
-        // The first box settles nearly every call, and is much the cheapest.
+        // Right here, which settles nearly every call; straight below; around and below; anywhere.
         const float close = std::min(reach, 1.0f);
-        for (const Vector3& box : {Vector3(close), Vector3(reach, close, reach), Vector3(reach)}) {
+        const float around = std::min(reach, Surroundings);
+        const std::array<Bounds, 4> regions = {{{Vector3(-close), Vector3(close)},
+                                                {{-close, -around, -close}, Vector3(close)},
+                                                {Vector3(-around), {around, close, around}},
+                                                {Vector3(-reach), Vector3(reach)}}};
+        for (const Bounds& region : regions) {
+            const Vector3 center = point + region.Center();
+            const Vector3 halfSize = region.Size() * 0.5f;
             Place place;
-            query.findNearestPoly(&point.x, &box.x, &filter, &place.polygon, &place.point.x);
-            if (place.polygon != 0 && glm::all(glm::lessThanEqual(glm::abs(place.point - point), box))) {
+            query.findNearestPoly(&center.x, &halfSize.x, &filter, &place.polygon, &place.point.x);
+            if (place.polygon != 0 && region.Contains(place.point - point)) {
                 return place;
             }
         }

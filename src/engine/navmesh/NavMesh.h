@@ -16,8 +16,8 @@ public:
     NavMesh(const NavGeometry& geometry, const AgentKind& kind);
     ~NavMesh();
 
-    /// The nearest point of the mesh no further than about `reach`. Ground at the point's own height comes before
-    /// any nearer above or below, so the inside of a house gives the street and not the roof.
+    /// The nearest point of the mesh no further than about `reach`. Ground at or below the point comes before any
+    /// nearer above it, so the inside of a house gives the street and not the roof.
     std::optional<Vector3> Nearest(const Vector3& point, float reach) const;
 
     /// Plans from the point of the mesh nearest to `from`, within `reach`, to the one nearest to `to`, however far

@@ -20,6 +20,9 @@ public:
     /// Starts from the beginning, unless it is emitting already. Particles that are alive stay.
     void Play();
 
+    /// How long one round of emitting lasts, in seconds.
+    float Duration() const { return _duration; }
+
     /// Emits no more, and lets the particles live out their lives.
     void Stop();
 

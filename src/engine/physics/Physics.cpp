@@ -52,6 +52,12 @@ std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float 
     return hits;
 }
 
+std::vector<Handle<Collider>> CollidersOf(const std::vector<CastHit>& hits) {
+    std::vector<Handle<Collider>> colliders(hits.size());
+    std::ranges::transform(hits, colliders.begin(), &CastHit::collider);
+    return colliders;
+}
+
 } // namespace
 
 Physics::Physics(const ProjectSettings& settings)
@@ -98,11 +104,11 @@ std::vector<CastHit> Physics::CastBoxAll(const Ray& ray, const Vector3& size, fl
 }
 
 std::vector<Handle<Collider>> Physics::OverlapBox(const Bounds& box, const QueryFilter& filter) {
-    std::vector<Handle<Collider>> colliders;
-    for (const CastHit& hit : CastBoxAll({box.Center()}, box.Size(), 0, filter)) {
-        colliders.push_back(hit.collider);
-    }
-    return colliders;
+    return CollidersOf(CastBoxAll({box.Center()}, box.Size(), 0, filter));
+}
+
+std::vector<Handle<Collider>> Physics::OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter) {
+    return CollidersOf(CastSphereAll({center}, radius, 0, filter));
 }
 
 bool Physics::AnyInSphere(const Vector3& center, float radius, const QueryFilter& filter) {

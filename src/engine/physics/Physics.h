@@ -51,6 +51,7 @@ public:
                                     const QueryFilter& filter = {});
 
     std::vector<Handle<Collider>> OverlapBox(const Bounds& box, const QueryFilter& filter = {});
+    std::vector<Handle<Collider>> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter = {});
     bool AnyInSphere(const Vector3& center, float radius, const QueryFilter& filter = {});
 
     /// While it is not, frames still run the physics-step hooks, but only `Simulate` moves anything.

@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace fennick::inline engine {
 
@@ -81,7 +82,22 @@ void Lifecycle::Doom(Component& component) {
     }
 }
 
+void Lifecycle::DoomAfter(SceneObject& object, float seconds) {
+    if (seconds > 0 && object._scene) {
+        _doomedLater.emplace(Time::Get().Now() + seconds, object);
+    } else {
+        Doom(object);
+    }
+}
+
+void Lifecycle::DoomWhatIsDue() {
+    while (!_doomedLater.empty() && HasReached(Time::Get().Now(), _doomedLater.begin()->first)) {
+        Destroy(_doomedLater.extract(_doomedLater.begin()).mapped());
+    }
+}
+
 void Lifecycle::DestroyDoomed() {
+    DoomWhatIsDue();
     _isDestroying = true;
     // Freeing runs destructors, which may doom still more.
     while (!_doomedObjects.empty() || !_doomedComponents.empty()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/SceneObject.h"
 
+#include <map>
 #include <span>
 
 namespace fennick::inline engine {
@@ -30,6 +31,7 @@ public:
 
     void Doom(SceneObject& object);
     void Doom(Component& component);
+    void DoomAfter(SceneObject& object, float seconds);
 
     /// Disables, destroys and frees all that is doomed, and all that their hooks doom in turn.
     void DestroyDoomed();
@@ -44,6 +46,7 @@ private:
 
     void Create(Component& component) const;
     void SetLive(Component& component, bool isLive);
+    void DoomWhatIsDue();
     void List(Component& component);
     void Unlist(Component& component, std::size_t hook);
     void CloseGaps(std::size_t hook);
@@ -57,6 +60,8 @@ private:
     std::vector<Handle<Component>> _awaitingFirstFrame;
     std::vector<Handle<SceneObject>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;
+    /// By game time.
+    std::multimap<double, Handle<SceneObject>> _doomedLater;
     bool _isDestroying = false;
 };
 

@@ -245,4 +245,14 @@ void Destroy(SceneObject& object) {
     Lifecycle::Get().Doom(object);
 }
 
+void DestroyAfter(SceneObject& object, float seconds) {
+    Lifecycle::Get().DoomAfter(object, seconds);
+}
+
+void Discard(SceneObject& object) {
+    Destroy(object);
+    object.SetActive(false);
+    object.SetParent(nullptr);
+}
+
 } // namespace fennick::inline engine

@@ -229,6 +229,12 @@ private:
 /// Destroys the object and all below it at the end of the frame.
 void Destroy(SceneObject& object);
 
+/// The same once that much game time has passed, whether or not the object is active meanwhile.
+void DestroyAfter(SceneObject& object, float seconds);
+
+/// `Destroy`, but out of play at once: it is deactivated and leaves its parent before this returns.
+void Discard(SceneObject& object);
+
 /// Does nothing with an empty handle.
 template <class T>
 void Destroy(const Handle<T>& handle) {

@@ -66,6 +66,11 @@ TEST_F(NavigationTest, APathLeadsAsNearAsItCan) {
     EXPECT_THAT(_path.corners.back(), IsNear(Vector3(0, 0, 5.6f), 0.5f)) << "the street, not the roof or the inside";
     EXPECT_FALSE(_path.isPartial);
 
+    ASSERT_TRUE(navigation.FindPath(South, {8, 3, 0}, _path));
+    EXPECT_THAT(_path.corners.back(), IsNear(Vector3(8, 0, 0), 0.01f)) << "the ground below, not a roof as high";
+    ASSERT_TRUE(navigation.FindPath(South, {0, 1.5f, 1}, _path));
+    EXPECT_THAT(_path.corners.back(), IsNear(Vector3(0, 0, 5.6f), 0.5f)) << "from upstairs too";
+
     ASSERT_TRUE(navigation.FindPath(South, {30, 0, 0}, _path));
     EXPECT_TRUE(_path.isPartial);
     EXPECT_GT(_path.corners.back().x, 18);

@@ -63,9 +63,11 @@ TEST_F(QueryTest, OverlapsAndClosestPointsAreExact) {
     Physics& physics = Physics::Get();
     EXPECT_TRUE(physics.AnyInSphere({1, 0, 5}, 0.6f));
     EXPECT_FALSE(physics.AnyInSphere({1, 1, 5}, 0.6f));
-    const auto overlaps = physics.OverlapBox(Bounds::Around({0, 0, 9}, {1, 1, 8}));
-    ASSERT_THAT(overlaps, SizeIs(2));
-    EXPECT_EQ(overlaps[0]->Owner().Name(), "Zone");
+    for (const auto& overlaps :
+         {physics.OverlapBox(Bounds::Around({0, 0, 9}, {1, 1, 8})), physics.OverlapSphere({0, 0, 9}, 4)}) {
+        ASSERT_THAT(overlaps, SizeIs(2));
+        EXPECT_EQ(overlaps[0]->Owner().Name(), "Zone");
+    }
 
     const auto& box = _box->Require<Collider>();
     EXPECT_THAT(box.ClosestPoint({3, 3, 5}), IsNear(Vector3(0.5f, 0.5f, 5)));

@@ -195,6 +195,22 @@ TEST_F(LifecycleTest, ADestructorMayDestroyWhatIsBeingFreed) {
     EXPECT_FALSE(root);
 }
 
+TEST_F(LifecycleTest, DestructionCanBePutOffOrTakeEffectAtOnce) {
+    const Handle parent = World::Get().Create("Parent");
+    const Handle child = Started("Child", parent).Owner();
+    DestroyAfter(*child, 0.2f);
+    Discard(*child);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Child disable"));
+    EXPECT_EQ(parent->ChildCount(), 0);
+
+    DestroyAfter(*parent, 0.5f);
+    parent->SetActive(false);
+    Step(29);
+    EXPECT_TRUE(parent && !child);
+    Step();
+    EXPECT_FALSE(parent);
+}
+
 TEST_F(LifecycleTest, AChildMovedOutOfADoomedParentLives) {
     SceneObject& parent = World::Get().Create("Parent");
     const Handle child = Started("Child", parent);
