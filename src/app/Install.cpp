@@ -1,15 +1,27 @@
 #include "app/Install.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "events/EventsTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "meta/MetaTypes.h"
+#include "navigation/NavigationTypes.h"
 #include "persistence/PersistenceTypes.h"
+#include "presentation/PresentationTypes.h"
+#include "session/SessionTypes.h"
+#include "ui/UiTypes.h"
 
 namespace fennick::app {
 
 void Install(Engine&) {
     TypeRegistry& types = TypeRegistry::Get();
     foundation::RegisterTypes(types);
+    events::RegisterTypes(types);
     persistence::RegisterTypes(types);
+    presentation::RegisterTypes(types);
+    meta::RegisterTypes(types);
+    session::RegisterTypes(types);
+    ui::RegisterTypes(types);
+    navigation::RegisterTypes(types);
 }
 
 } // namespace fennick::app

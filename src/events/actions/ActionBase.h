@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fennick::events {
+
+/// Something that happens when fired: by a trigger, by another action, or by whatever holds it.
+class ActionBase : public Component {
+public:
+    static void Describe(TypeBuilder<ActionBase>& type);
+
+    virtual void Fire();
+};
+
+} // namespace fennick::events
