@@ -1,6 +1,9 @@
 #include "presentation/PresentationTypes.h"
 
+#include "engine/Engine.h"
 #include "engine/data/TypeRegistry.h"
+#include "presentation/haptics/VibrationManager.h"
+#include "presentation/haptics/VibrationServices.h"
 #include "presentation/roots/AnimatorRoot.h"
 #include "presentation/roots/CanvasGroupRoot.h"
 #include "presentation/roots/RootBehavior.h"
@@ -17,6 +20,11 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SoundConfig, SoundFx, SoundSystem, BackgroundMusic, PlaySoundAction>();
     types.Add<TransformRoot, CanvasGroupRoot, AnimatorRoot, LocalMoveTransformEffect, ScaleTransformEffect>();
     types.Add<AnimatedActionRouter, DelayedActionRouter, RootBehavior, RootBehaviorRouter>();
+    types.Add<VibrationManager, VibrationConfig, SimpleVibrationService, HapticsVibrationService>();
+}
+
+void AddLoadHooks(Engine& engine) {
+    engine.AfterFirstScene.push_back(&VibrationManager::Init);
 }
 
 } // namespace fennick::presentation
