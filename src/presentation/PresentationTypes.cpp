@@ -2,6 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/data/TypeRegistry.h"
+#include "presentation/cameras/CameraTweaks.h"
+#include "presentation/cameras/CullingMaskSwitcher.h"
+#include "presentation/cameras/PlayerDeathCameraShake.h"
+#include "presentation/cameras/VirtualCameraBlendModeSwitch.h"
+#include "presentation/cameras/VirtualCameraFollowTargetSetter.h"
+#include "presentation/cameras/VirtualCameraPositionResetter.h"
+#include "presentation/cameras/VirtualCameraSwitcher.h"
 #include "presentation/haptics/VibrationManager.h"
 #include "presentation/haptics/VibrationServices.h"
 #include "presentation/roots/AnimatorRoot.h"
@@ -21,6 +28,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TransformRoot, CanvasGroupRoot, AnimatorRoot, LocalMoveTransformEffect, ScaleTransformEffect>();
     types.Add<AnimatedActionRouter, DelayedActionRouter, RootBehavior, RootBehaviorRouter>();
     types.Add<VibrationManager, VibrationConfig, SimpleVibrationService, HapticsVibrationService>();
+    types.Add<VirtualCameraFollowTargetSetter, VirtualCameraPositionResetter, VirtualCameraSwitcher>();
+    types.Add<VirtualCameraPrioritySwitchMode, VirtualCameraActivationSwitchMode, VirtualCameraBlendModeSwitch>();
+    types.Add<PlayerDeathCameraShake, CullingMaskSwitcher, LockCameraY, CameraKeyboardMovement>();
 }
 
 void AddLoadHooks(Engine& engine) {
