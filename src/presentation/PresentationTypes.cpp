@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/data/TypeRegistry.h"
+#include "presentation/animation/AnimationHelpers.h"
+#include "presentation/animation/AnimatorManager.h"
 #include "presentation/cameras/CameraTweaks.h"
 #include "presentation/cameras/CullingMaskSwitcher.h"
 #include "presentation/cameras/PlayerDeathCameraShake.h"
@@ -43,6 +45,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ParticleManager, foundation::SceneSingleton<ParticleManager>, ParticleWithCooldown>();
     types.Add<FadeableRenderer, LevelFadeableProvider, FadeableController, FakeShadowConfig, FakeShadow>();
     types.Add<RubberEffect, TargetParticles, CloudHandler, AutoDisabler, TweenAnimationChain>();
+    types.Add<AnimatorManager, ForceAnimation, AnimatorBlur, PunchScaler>();
 }
 
 void AddLoadHooks(Engine& engine) {
