@@ -10,6 +10,9 @@
 #include "meta/economic/prices/Prices.h"
 #include "meta/economic/products/SceneProduct.h"
 #include "meta/economic/rewards/Rewards.h"
+#include "meta/upgrades/InfinityUpgradesAsset.h"
+#include "meta/upgrades/SceneUpgrades.h"
+#include "meta/upgrades/UpgradeBehavior.h"
 
 namespace fennick::meta {
 
@@ -19,6 +22,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<CurrencyPrice, Free, MultiplePrice>();
     types.Add<CurrencyReward, ChestReward, CustomEventReward>();
     types.Add<Product, SceneProduct>();
+    types.Add<UpgradeReward, UpgradableProduct, SceneUpgrades, InfinityUpgrade, ValueInfinityUpgrade,
+              LinearUpgradeCost>();
+    types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
 }
 
 } // namespace fennick::meta
