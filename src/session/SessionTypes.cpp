@@ -1,9 +1,21 @@
 #include "session/SessionTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "session/game/GameLogic.h"
+#include "session/game/GameStateHandler.h"
+#include "session/input/HoldInputProvider.h"
+#include "session/input/InputConfig.h"
+#include "session/input/JoystickInputProvider.h"
+#include "session/input/SwipeInputProvider.h"
+#include "session/input/TapInputProvider.h"
+#include "session/input/TouchPanel.h"
 
 namespace fennick::session {
 
-void RegisterTypes(TypeRegistry&) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<GameLogic, GameStateHandler>();
+    types
+        .Add<InputConfig, TapInputProvider, HoldInputProvider, SwipeInputProvider, JoystickInputProvider, TouchPanel>();
+}
 
 } // namespace fennick::session
