@@ -9,6 +9,8 @@
 #include "session/input/SwipeInputProvider.h"
 #include "session/input/TapInputProvider.h"
 #include "session/input/TouchPanel.h"
+#include "session/levels/LevelManager.h"
+#include "session/levels/LevelsConfig.h"
 
 namespace fennick::session {
 
@@ -16,6 +18,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<GameLogic, GameStateHandler>();
     types
         .Add<InputConfig, TapInputProvider, HoldInputProvider, SwipeInputProvider, JoystickInputProvider, TouchPanel>();
+    types.Add<ILevelExtensionData, LevelDataBase, TemplateLevelData, SceneLevelData, RunnerLevelData,
+              LegacyRunnerLevelData, LevelsConfig, LevelGeneratorBase, LevelManager>();
 }
 
 } // namespace fennick::session
