@@ -10,6 +10,9 @@
 #include "meta/economic/prices/Prices.h"
 #include "meta/economic/products/SceneProduct.h"
 #include "meta/economic/rewards/Rewards.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/unlocks/SavedCounterCondition.h"
+#include "meta/unlocks/SceneUnlock.h"
 #include "meta/upgrades/InfinityUpgradesAsset.h"
 #include "meta/upgrades/SceneUpgrades.h"
 #include "meta/upgrades/UpgradeBehavior.h"
@@ -25,6 +28,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<UpgradeReward, UpgradableProduct, SceneUpgrades, InfinityUpgrade, ValueInfinityUpgrade,
               LinearUpgradeCost>();
     types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
+    types.Add<ShopItem, SavedCounterCondition, SceneUnlock>();
 }
 
 } // namespace fennick::meta
