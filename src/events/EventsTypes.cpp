@@ -2,11 +2,19 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "events/actions/ActionBase.h"
+#include "events/actions/CompositeActions.h"
+#include "events/actions/HitPauseAction.h"
+#include "events/actions/SceneActions.h"
+#include "events/actions/TimedActions.h"
 
 namespace fennick::events {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<ActionBase>();
+    types.Add<OnceAction, ToggleAction, RandomChanceAction, RandomSampleAction, SeriesAction, ShiftSplitterAction>();
+    types.Add<CooldownAction, DelayedAction, HitPauseAction>();
+    types.Add<CallbackAction, DebugAction, DestroySceneObjectAction, DestroySceneObjectsAction, SetActiveAction>();
+    types.Add<SpawnTemplateAction, RandomPositionAction, QueueAnimationAction, SendResponseEventAction>();
 }
 
 } // namespace fennick::events

@@ -1,9 +1,12 @@
 #include "ui/UiTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "ui/widgets/Progressbar.h"
 
 namespace fennick::ui {
 
-void RegisterTypes(TypeRegistry&) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<Progressbar>();
+}
 
 } // namespace fennick::ui

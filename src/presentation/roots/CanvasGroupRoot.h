@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/tween/Tween.h"
+#include "presentation/roots/RootProvider.h"
+
+namespace fennick::presentation {
+
+/// Fades a canvas group in and out. It counts as shown only at its full alpha. Like the rest of the interface, the
+/// fade runs in unscaled time.
+class CanvasGroupRoot final : public UIRootProvider {
+public:
+    static void Describe(TypeBuilder<CanvasGroupRoot>& type);
+
+    bool IsActive() const override;
+    Handle<SceneObject> Root() const override;
+    void Reset(SceneObject& parent) override;
+    bool IsValid() const override { return !!_canvasGroup; }
+
+    /// The hidden alpha.
+    float MinValue() const { return _minMaxValues.x; }
+
+    /// The shown alpha.
+    float MaxValue() const { return _minMaxValues.y; }
+
+private:
+    void ShowOverride(Callback onComplete) override;
+    void HideOverride(Callback onComplete) override;
+    void OnEnabled(Callback onComplete) override;
+    void OnDisabled(Callback onComplete) override;
+    void StopTransition() override { _fade.Kill(); }
+
+    Handle<CanvasGroup> _canvasGroup;
+    Vector2 _minMaxValues{0, 1};
+    float _animationDuration = 0.2f;
+    Tween _fade;
+};
+
+} // namespace fennick::presentation
