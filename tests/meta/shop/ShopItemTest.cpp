@@ -6,6 +6,7 @@
 #include "meta/unlocks/SavedCounterCondition.h"
 #include "meta/unlocks/SceneUnlock.h"
 #include "meta/upgrades/UpgradeContainer.h"
+#include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
 #include "presentation/sound/SoundFx.h"
 
@@ -99,6 +100,22 @@ TEST_F(ShopItemTest, ALockedItemSellsNothingUntilItIsUnlocked) {
     EXPECT_EQ(Gems().Count(), 1);
     Restart();
     EXPECT_TRUE(Load<ShopItem>("Shop/Sword").IsUnlocked());
+}
+
+TEST_F(ShopItemTest, AnItemUnlocksOnceEveryConditionMatches) {
+    ShopItem& item = Item("Tower", fmt::format(R"("IsUnlockable": true, "Product": {}, "UnlockConditions": [
+        {{"type": "CheckTrackingVariable", "Variable": {{"Key": "Level Passed"}}, "TrackingType": "Max", "Target": 3}},
+        {{"type": "CheckTrackingVariable", "Variable": {{"Key": "Enemy Kills"}}, "TrackingType": "Added", "Target": 10}}])",
+                                               Product(0, 1)));
+    persistence::VariableTracker::UpdateValue("Level Passed", 3);
+    persistence::VariableTracker::UpdateValue("Level Passed", 1);
+    EXPECT_FALSE(item.TryUnlock());
+    persistence::VariableTracker::AddValue("Enemy Kills", 9);
+    EXPECT_FALSE(item.TryUnlock());
+    EXPECT_FALSE(item.IsUnlocked());
+    persistence::VariableTracker::AddValue("Enemy Kills", 1);
+    EXPECT_TRUE(item.TryUnlock());
+    EXPECT_TRUE(item.IsUnlocked());
 }
 
 TEST_F(ShopItemTest, TheFirstReadOfTheUnlockStateSavesWhatTheItemStartsWith) {
