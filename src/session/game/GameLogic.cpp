@@ -48,6 +48,13 @@ void GameLogic::Reset() {
 
 void GameLogic::OnCreate() {
     *_instance = this;
+    // As the editor's reset would have, for what the data left out.
+    if (!_states) {
+        _states = Owner().FindInChildren<GameStateHandler>(Search::All);
+    }
+    if (!_earned) {
+        _earned = Owner().FindInChildren<meta::InGameEarnedCurrency>(Search::All);
+    }
     EventManager::Add(MainEnumEvent::NextLevel, {this, &GameLogic::NextLevel}).AddTo(_dispose);
     EventManager::Add(MainEnumEvent::Restart, {this, &GameLogic::Restart}).AddTo(_dispose);
     EventManager::Add(MainEnumEvent::Win, {this, &GameLogic::LevelWin}).AddTo(_dispose);

@@ -8,6 +8,7 @@
 #include "persistence/saving/SaveManager.h"
 #include "persistence/stats/GlobalParameters.h"
 #include "persistence/stats/PlayerStats.h"
+#include "presentation/sound/SoundFx.h"
 #include "session/levels/LevelManager.h"
 
 namespace fennick::session {
@@ -39,10 +40,9 @@ protected:
     /// The session's object, as a scene holds it, after its first frame.
     void StartSession() {
         Listen();
-        Spawn(R"({"name": "Session", "components": [{"type": "GameLogic"}, {"type": "GameStateHandler"},
-                                                    {"type": "InGameEarnedCurrency", "ObservedCurrency": "Coins"}]})")
-            .Require<GameLogic>()
-            .Reset();
+        Spawn(R"({"name": "Session", "components": [{"type": "GameLogic"}], "children": [
+                     {"name": "States", "components": [{"type": "GameStateHandler"}]},
+                     {"name": "Earned", "components": [{"type": "InGameEarnedCurrency", "ObservedCurrency": "Coins"}]}]})");
         Step();
     }
 
@@ -68,6 +68,22 @@ protected:
 
     std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
 
+    void SpawnSoundSystem() {
+        Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
+                                  "_library": {"asset": "Configs/SoundConfig"}}]})");
+    }
+
+    /// The clips that sound now.
+    static std::vector<std::string> Sounding() {
+        std::vector<std::string> names;
+        for (const Handle<presentation::SoundFx>& fx : World::Get().FindAll<presentation::SoundFx>()) {
+            if (fx->GetAudioSource()->IsPlaying()) {
+                names.push_back(fx->GetAudioSource()->Clip()->Name());
+            }
+        }
+        return names;
+    }
+
     static GameStateHandler& States() { return GameLogic::Instance().States(); }
     static meta::Currency& Coins() { return Assets::Get().Load<meta::Currency>("Coins"); }
 
@@ -88,6 +104,20 @@ TEST_F(GameSessionTest, TheFirstFramePreparesAndCountsAGame) {
     EXPECT_EQ(PlayerStats::PlaysCount(), 2);
     EXPECT_EQ(GlobalParameters::AttemptCount(), 2);
     EXPECT_EQ(PlayerStats::WinsCount(), 0);
+}
+
+TEST_F(GameSessionTest, DataMayNameTheSessionsPartsAndResetFindsThemAgain) {
+    SceneObject& session = Spawn(R"({"components": [{"type": "GameLogic", "States": "#GameStateHandler"},
+                                                     {"type": "GameStateHandler"}, {"type": "GameStateHandler"}],
+                                     "children": [{"components": [{"type": "GameStateHandler"}]}]})");
+    auto& logic = session.Require<GameLogic>();
+    EXPECT_EQ(&logic.States(), session.FindAll<GameStateHandler>()[0].Get());
+    Destroy(*session.FindAll<GameStateHandler>()[0]);
+    Destroy(*session.FindAll<GameStateHandler>()[1]);
+    Step();
+    logic.Reset();
+    EXPECT_EQ(&logic.States(), session.Child(0).Find<GameStateHandler>().Get());
+    EXPECT_EQ(&GameLogic::Instance(), &logic);
 }
 
 TEST_F(GameSessionTest, TheStateHandlerFollowsStartAndEnd) {
@@ -112,6 +142,7 @@ TEST_F(GameSessionTest, AResultBeforeTheStartCountsNothing) {
 }
 
 TEST_F(GameSessionTest, OnlyTheFirstResultOfAGameCountsAndItsPopupComesLater) {
+    SpawnSoundSystem();
     StartGame();
     Coins().SetCount(10);
     Coins().SetCount(4);
@@ -124,8 +155,10 @@ TEST_F(GameSessionTest, OnlyTheFirstResultOfAGameCountsAndItsPopupComesLater) {
     Coins().SetCount(9);
     RunFor(2.9);
     EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Sounding(), IsEmpty());
     RunFor(0.2);
     EXPECT_THAT(Heard(), ElementsAre("OpenWinPopup 4 Coins"));
+    EXPECT_THAT(Sounding(), ElementsAre("Chime"));
     RunFor(5);
     EXPECT_THAT(Heard(), IsEmpty());
 
@@ -134,12 +167,14 @@ TEST_F(GameSessionTest, OnlyTheFirstResultOfAGameCountsAndItsPopupComesLater) {
 }
 
 TEST_F(GameSessionTest, ALossAsksForItsPopupWithNothing) {
+    SpawnSoundSystem();
     StartGame();
     Heard();
     Raise(MainEnumEvent::Fail);
     EXPECT_THAT(Heard(), ElementsAre("EndGame", "OnFail"));
     RunFor(1.05);
     EXPECT_THAT(Heard(), ElementsAre("OpenLosePopup"));
+    EXPECT_THAT(Sounding(), ElementsAre("Thud"));
     EXPECT_EQ(PlayerStats::WinsCount(), 0);
 }
 
