@@ -23,6 +23,7 @@ void Install(Engine& engine) {
     ui::RegisterTypes(types);
     navigation::RegisterTypes(types);
 
+    session::AddLoadHooks(engine);
     presentation::AddLoadHooks(engine);
 }
 

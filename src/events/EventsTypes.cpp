@@ -2,11 +2,26 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "events/actions/ActionBase.h"
+#include "events/actions/CompositeActions.h"
+#include "events/actions/HitPauseAction.h"
+#include "events/actions/SceneActions.h"
+#include "events/actions/TimedActions.h"
+#include "events/gameevents/GameEventListener.h"
+#include "events/gameevents/MainEventBridge.h"
+#include "events/registration/ListenerViews.h"
 
 namespace fennick::events {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<ActionBase>();
+    types.Add<OnceAction, ToggleAction, RandomChanceAction, RandomSampleAction, SeriesAction, ShiftSplitterAction>();
+    types.Add<CooldownAction, DelayedAction, HitPauseAction>();
+    types.Add<CallbackAction, DebugAction, DestroySceneObjectAction, DestroySceneObjectsAction, SetActiveAction>();
+    types.Add<SpawnTemplateAction, RandomPositionAction, QueueAnimationAction, SendResponseEventAction>();
+    types.Add<VoidEvent, IntEvent, BoolEvent, IntVariable, FloatVariable>();
+    types.Add<VoidListener, IntListener, BoolListener, VoidSender>();
+    types.Add<VoidGameEvent, EventListenerView, GameEventContainer, SingleEventContainer, VoidListenerView>();
+    types.Add<RegisteredVoidSender, MainEventSender, MainEventListener>();
 }
 
 } // namespace fennick::events

@@ -1,6 +1,8 @@
 #include "persistence/PersistenceTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "persistence/analytics/AnalyticsConfig.h"
+#include "persistence/analytics/TrackingSamples.h"
 #include "persistence/saving/FileSaveService.h"
 #include "persistence/saving/PreferencesSaveService.h"
 #include "persistence/saving/SaveConfig.h"
@@ -13,6 +15,7 @@ namespace fennick::persistence {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<SaveConfig, PreferencesSaveService, FileSaveService>();
     types.Add<JsonSerializer, BinarySerializer, XmlSerializer>();
+    types.Add<AnalyticsConfig, TrackMaxScoreExample, TrackVariableVisual>();
 }
 
 } // namespace fennick::persistence

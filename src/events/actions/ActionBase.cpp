@@ -6,7 +6,7 @@
 namespace fennick::events {
 
 void ActionBase::Describe(TypeBuilder<ActionBase>& type) {
-    type.Namespace("Utils.Triggers.Actions").Operation("Fire", &ActionBase::Fire);
+    type.Namespace(ActionsNamespace).Operation("Fire", &ActionBase::Fire);
 }
 
 void ActionBase::Fire() {

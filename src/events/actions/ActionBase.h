@@ -4,6 +4,9 @@
 
 namespace fennick::events {
 
+/// Where the actions stand in data's full names.
+inline constexpr const char* ActionsNamespace = "Utils.Triggers.Actions";
+
 /// Something that happens when fired: by a trigger, by another action, or by whatever holds it.
 class ActionBase : public Component {
 public:

@@ -1,0 +1,94 @@
+#include "persistence/stats/PlayerStats.h"
+
+#include "persistence/PersistenceTypes.h"
+#include "persistence/saving/SaveManager.h"
+#include "persistence/stats/CurrentLevel.h"
+#include "persistence/stats/GlobalParameters.h"
+#include "persistence/stats/SavedNumber.h"
+#include "support/EngineTest.h"
+
+namespace fennick::persistence {
+namespace {
+
+using namespace testing;
+
+class PlayerStatsTest : public EngineTest {
+protected:
+    void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
+    void Install(Engine&, TypeRegistry& types) override { RegisterTypes(types); }
+
+    StoredEntries Stored() {
+        Step();
+        return _storage->ReadAll();
+    }
+};
+
+TEST_F(PlayerStatsTest, AnEmptySaveGivesTheDefaults) {
+    EXPECT_EQ(PlayerStats::PlaysCount(), 0);
+    EXPECT_EQ(PlayerStats::WinsCount(), 0);
+    EXPECT_EQ(GlobalParameters::SkinID(), 0);
+    EXPECT_EQ(GlobalParameters::DoubleLevelNumber(), 1);
+    EXPECT_EQ(GlobalParameters::AttemptCount(), 0);
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(PlayerStatsTest, EachNumberKeepsItsKeyAndFormAcrossARestart) {
+    PlayerStats::SetPlaysCount(3);
+    PlayerStats::SetWinsCount(PlayerStats::WinsCount() + 1);
+    GlobalParameters::SetSkinID(2);
+    GlobalParameters::SetDoubleLevelNumber(12.5);
+    CurrentLevel::SetIndex(2);
+    GlobalParameters::SetAttemptCount(GlobalParameters::AttemptCount() + 1);
+    EXPECT_THAT(
+        Stored(),
+        IsSupersetOf<StoredEntries>(
+            {{"PlaysCount", "3"}, {"WinsCount", "1"}, {"SkinIDG", 2}, {"LEVELNUM", "12.5"}, {"ATTEMPT_COUNT_2", 1}}));
+    Restart();
+    EXPECT_EQ(CurrentLevel::Index(), 0);
+    EXPECT_EQ(GlobalParameters::AttemptCount(), 0);
+    CurrentLevel::SetIndex(2);
+    EXPECT_EQ(GlobalParameters::AttemptCount(), 1);
+    EXPECT_EQ(PlayerStats::PlaysCount(), 3);
+    EXPECT_EQ(PlayerStats::WinsCount(), 1);
+    EXPECT_EQ(GlobalParameters::SkinID(), 2);
+    EXPECT_EQ(GlobalParameters::DoubleLevelNumber(), 12.5);
+}
+
+TEST_F(PlayerStatsTest, TheAttemptCountFollowsTheCurrentLevel) {
+    CurrentLevel::SetIndex(2);
+    GlobalParameters::SetAttemptCount(4);
+    CurrentLevel::SetIndex(3);
+    EXPECT_EQ(GlobalParameters::AttemptCount(), 0);
+    GlobalParameters::SetAttemptCount(1);
+    CurrentLevel::SetIndex(2);
+    EXPECT_EQ(GlobalParameters::AttemptCount(), 4);
+    EXPECT_THAT(Stored(), IsSupersetOf<StoredEntries>({{"ATTEMPT_COUNT_2", 4}, {"ATTEMPT_COUNT_3", 1}}));
+}
+
+TEST_F(PlayerStatsTest, NumbersAsTextIgnoreTheDevicesLanguage) {
+    GlobalParameters::SetDoubleLevelNumber(2.5);
+    EXPECT_EQ(SaveManager::Load("LEVELNUM", ""), "2.5");
+
+    const std::vector<std::pair<std::string, double>> readable = {
+        {"7", 7}, {" +7 ", 7}, {"-0.5", -0.5}, {"1e3", 1000}, {"1E+20", 1e20}, {"123456789012", 123456789012.0}};
+    for (const auto& [text, value] : readable) {
+        EXPECT_EQ(ParseSavedNumber(text, "key"), value) << text;
+    }
+    for (const char* text : {"", "2,5", "seven", "7 wins"}) {
+        EXPECT_THAT([&] { ParseSavedNumber(text, "WinsCount"); }, ThrowsWith<DataError>("WinsCount")) << text;
+    }
+    EXPECT_EQ(FormatSavedNumber(123456789012.0), "123456789012");
+}
+
+TEST_F(PlayerStatsTest, AFileBackEndKeepsThemToo) {
+    WriteAsset("Configs/SaveConfig", R"({"type": "SaveConfig", "Backend": {"type": "FileSaveService"}})");
+    Restart();
+    PlayerStats::SetPlaysCount(5);
+    GlobalParameters::SetSkinID(3);
+    Restart();
+    EXPECT_EQ(PlayerStats::PlaysCount(), 5);
+    EXPECT_EQ(GlobalParameters::SkinID(), 3);
+}
+
+} // namespace
+} // namespace fennick::persistence
