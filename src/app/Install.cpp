@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "events/EventsTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
 #include "meta/MetaTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "persistence/PersistenceTypes.h"
@@ -12,7 +13,7 @@
 
 namespace fennick::app {
 
-void Install(Engine&) {
+void Install(Engine& engine) {
     TypeRegistry& types = TypeRegistry::Get();
     foundation::RegisterTypes(types);
     events::RegisterTypes(types);
@@ -22,6 +23,10 @@ void Install(Engine&) {
     session::RegisterTypes(types);
     ui::RegisterTypes(types);
     navigation::RegisterTypes(types);
+    game::RegisterTypes(types);
+
+    session::AddLoadHooks(engine);
+    presentation::AddLoadHooks(engine);
 }
 
 } // namespace fennick::app

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "meta/economic/currencies/Currency.h"
 #include "meta/economic/currencies/CurrencyConfig.h"
+#include "meta/economic/currencies/CurrencyTracker.h"
 #include "meta/economic/currencies/InGameEarnedCurrency.h"
 #include "meta/economic/currencies/MetaExtension.h"
 #include "meta/economic/currencies/MetaGameConfig.h"
@@ -10,6 +11,10 @@
 #include "meta/economic/prices/Prices.h"
 #include "meta/economic/products/SceneProduct.h"
 #include "meta/economic/rewards/Rewards.h"
+#include "meta/shop/ShopItem.h"
+#include "meta/unlocks/CheckTrackingVariable.h"
+#include "meta/unlocks/SavedCounterCondition.h"
+#include "meta/unlocks/SceneUnlock.h"
 #include "meta/upgrades/InfinityUpgradesAsset.h"
 #include "meta/upgrades/SceneUpgrades.h"
 #include "meta/upgrades/UpgradeBehavior.h"
@@ -18,13 +23,14 @@ namespace fennick::meta {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Currency, LimitedCurrency, RuntimeCurrency, LimitedRuntimeCurrency, CurrencyConfig, MetaGameConfig>();
-    types.Add<MetaExtensionBase, SimpleMetaDisplay, RecoveryCurrency, InGameEarnedCurrency>();
-    types.Add<CurrencyPrice, Free, MultiplePrice>();
+    types.Add<MetaExtensionBase, SimpleMetaDisplay, RecoveryCurrency, InGameEarnedCurrency, CurrencyTracker>();
+    types.Add<CurrencyPrice, Free, GameProgressionPrice, MultiplePrice>();
     types.Add<CurrencyReward, ChestReward, CustomEventReward>();
     types.Add<Product, SceneProduct>();
     types.Add<UpgradeReward, UpgradableProduct, SceneUpgrades, InfinityUpgrade, ValueInfinityUpgrade,
               LinearUpgradeCost>();
     types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
+    types.Add<ShopItem, CheckTrackingVariable, SavedCounterCondition, SceneUnlock>();
 }
 
 } // namespace fennick::meta

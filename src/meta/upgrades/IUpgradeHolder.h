@@ -14,7 +14,7 @@ class UpgradeContainer;
 /// A ladder of upgrade levels that is raised step by step.
 class IUpgradeHolder {
 public:
-    using UpgradedListener = Delegate<void(UpgradeReward& upgrade)>;
+    using UpgradedListener = Delegate<void(UpgradeReward* upgrade)>;
 
     virtual ~IUpgradeHolder() = default;
 
@@ -28,7 +28,7 @@ public:
 
     virtual UpgradeReward* CurrentUpgrade() = 0;
 
-    /// Told the level reached, after each assignment of the index.
+    /// Told the step reached, which may be empty, after each assignment of the index.
     virtual void AddUpgraded(UpgradedListener listener) = 0;
     virtual void RemoveUpgraded(const UpgradedListener& listener) = 0;
 

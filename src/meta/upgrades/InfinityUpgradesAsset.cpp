@@ -65,7 +65,7 @@ void InfinityUpgradesAsset::Buy() {
 void InfinityUpgradesAsset::Upgrade() {
     SetCurrentUpgradeIndex(CurrentUpgradeIndex() + 1);
     if (Upgraded.HasListeners()) {
-        Upgraded.Invoke(*CurrentUpgrade());
+        Upgraded.Invoke(CurrentUpgrade());
     }
 }
 

@@ -109,7 +109,7 @@ public:
     int StartLevel() const { return _startLevel; }
 
     /// After each level-up, with the step of the new level.
-    Signal<UpgradeReward&> Upgraded;
+    Signal<UpgradeReward*> Upgraded;
 
 protected:
     IUpgradeHolder& ContainerHolder() override { return *this; }

@@ -21,9 +21,7 @@ std::vector<UpgradeReward*> SceneUpgrades::GetUpgrades() {
 void SceneUpgrades::SetCurrentUpgradeIndex(int index) {
     ExpectUpgrades(_upgrades.size(), Label());
     _currentUpgradeIndex = PlaceUpgradeIndex(index, static_cast<int>(_upgrades.size()), _isLoopedUpgrades);
-    if (UpgradeReward* step = CurrentUpgrade()) {
-        _upgraded.Invoke(*step);
-    }
+    _upgraded.Invoke(CurrentUpgrade());
 }
 
 UpgradeReward* SceneUpgrades::CurrentUpgrade() {

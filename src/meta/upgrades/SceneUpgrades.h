@@ -29,7 +29,7 @@ public:
 private:
     std::vector<std::unique_ptr<UpgradeReward>> _upgrades;
     bool _isLoopedUpgrades = false;
-    WiredEvent<UpgradeReward&> _upgraded;
+    WiredEvent<UpgradeReward*> _upgraded;
     int _currentUpgradeIndex = 0;
 };
 

@@ -53,7 +53,7 @@ public:
     void RemoveUpgraded(const UpgradedListener& listener) override { Holder().RemoveUpgraded(listener); }
 
     /// The holder's steps as `T`s.
-    Signal<T&> Upgraded;
+    Signal<T*> Upgraded;
 
 protected:
     IUpgradeHolder& ContainerHolder() override { return Holder(); }
@@ -68,9 +68,9 @@ private:
         return typed;
     }
 
-    void InvokeUpgraded(UpgradeReward& step) {
+    void InvokeUpgraded(UpgradeReward* step) {
         if (Upgraded.HasListeners()) {
-            Upgraded.Invoke(*Cast(&step));
+            Upgraded.Invoke(Cast(step));
         }
     }
 
@@ -90,7 +90,7 @@ private:
     bool _isHolderObject;
     bool _isLoopedUpgrades = false;
     std::vector<T*> _upgrades;
-    UpgradedListener _listener{[this](UpgradeReward& step) { InvokeUpgraded(step); }};
+    UpgradedListener _listener{[this](UpgradeReward* step) { InvokeUpgraded(step); }};
 };
 
 } // namespace fennick::meta

@@ -28,7 +28,7 @@ public:
         ExpectUpgrades(_array.size(), "A ladder");
         _currentUpgradeIndex = PlaceUpgradeIndex(index, static_cast<int>(_array.size()), _isLoopedUpgrades);
         if (Upgraded.HasListeners() || _untypedUpgraded.HasListeners()) {
-            T& step = *_array.at(static_cast<std::size_t>(_currentUpgradeIndex));
+            T* step = _array.at(static_cast<std::size_t>(_currentUpgradeIndex));
             Upgraded.Invoke(step);
             _untypedUpgraded.Invoke(step);
         }
@@ -40,7 +40,7 @@ public:
     void AddUpgraded(UpgradedListener listener) override { _untypedUpgraded.Add(std::move(listener)); }
     void RemoveUpgraded(const UpgradedListener& listener) override { _untypedUpgraded.Remove(listener); }
 
-    Signal<T&> Upgraded;
+    Signal<T*> Upgraded;
 
 protected:
     IUpgradeHolder& ContainerHolder() override {
@@ -51,7 +51,7 @@ private:
     std::vector<T*> _array;
     int _currentUpgradeIndex;
     bool _isLoopedUpgrades;
-    Signal<UpgradeReward&> _untypedUpgraded;
+    Signal<UpgradeReward*> _untypedUpgraded;
 };
 
 } // namespace fennick::meta

@@ -3,9 +3,11 @@
 #include "../MetaTest.h"
 #include "events/channel/EventManager.h"
 #include "meta/economic/currencies/CurrencyConfig.h"
+#include "meta/economic/currencies/CurrencyTracker.h"
 #include "meta/economic/currencies/InGameEarnedCurrency.h"
 #include "meta/economic/currencies/MetaGameConfig.h"
 #include "meta/economic/currencies/RecoveryCurrency.h"
+#include "persistence/analytics/VariableTracker.h"
 
 #include <climits>
 
@@ -124,6 +126,37 @@ TEST_F(CurrencyTest, TheEarnedCurrencyIsWhatTheLastGameGainedLessWhatItSpent) {
     earned.SetEnabled(false);
     coins.SetCount(coins.Count() + 10);
     EXPECT_EQ(earned.GenerateReward().Count(), 0);
+}
+
+TEST_F(CurrencyTest, TheTrackerCopiesCountsIntoTrackedVariables) {
+    using persistence::VariableTracker;
+    auto& coins = Load<Currency>("Currencies/Coins");
+    auto& stars = Load<Currency>("Currencies/Stars");
+    auto& tracker = Spawn(R"({"components": [{"type": "CurrencyTracker", "KeyPrefix": "Wallet.", "Currencies": [
+                               {"Currency": "Currencies/Coins"},
+                               {"Currency": "Currencies/Stars", "isUseCustomName": true, "name": "Luck"}]}]})")
+                        .Require<CurrencyTracker>();
+    const auto current = [](std::string_view key) {
+        persistence::VariableData data;
+        return VariableTracker::TryGetData(key, data) ? std::optional(data.CurrentIntValue) : std::nullopt;
+    };
+    EXPECT_EQ(current("Wallet.Coins"), std::nullopt);
+    Step();
+    EXPECT_EQ(current("Wallet.Coins"), 100);
+    EXPECT_EQ(current("Wallet.Luck"), 3);
+    EXPECT_EQ(current("Wallet.Stars"), std::nullopt);
+
+    coins.SetCount(70);
+    stars.SetCount(9);
+    EXPECT_EQ(current("Wallet.Coins"), 70);
+    EXPECT_EQ(current("Wallet.Luck"), 9);
+
+    tracker.SetEnabled(false);
+    coins.SetCount(10);
+    EXPECT_EQ(current("Wallet.Coins"), 70);
+    persistence::VariableData data;
+    ASSERT_TRUE(VariableTracker::TryGetData("Wallet.Coins", data));
+    EXPECT_EQ(data.ReducedIntValue, 30);
 }
 
 TEST_F(CurrencyTest, TheMetaSwitchTurnsEveryFeatureOff) {

@@ -2,6 +2,7 @@
 
 #include "../MetaTest.h"
 #include "events/channel/EventManager.h"
+#include "persistence/stats/PlayerStats.h"
 
 namespace fennick::meta {
 namespace {
@@ -104,6 +105,19 @@ TEST_F(ProductTest, AMultiplePriceNeedsAllOfItsPricesAndPaysThemInOrder) {
 
     Product& empty = SpawnProduct(R"({"_price": {"type": "MultiplePrice"}})").GetProduct();
     EXPECT_TRUE(empty.TryBuy());
+}
+
+TEST_F(ProductTest, AProgressionPriceOpensAfterEnoughWinsAndTakesNothing) {
+    Product& product =
+        SpawnProduct(fmt::format(R"({{"_reward": {}, "_price": {{"type": "GameProgressionPrice"}}}})", Gems2))
+            .GetProduct();
+    persistence::PlayerStats::SetWinsCount(3);
+    EXPECT_FALSE(product.TryBuy());
+    persistence::PlayerStats::SetWinsCount(4);
+    EXPECT_TRUE(product.TryBuy());
+    EXPECT_TRUE(product.TryBuy());
+    EXPECT_EQ(persistence::PlayerStats::WinsCount(), 4);
+    EXPECT_EQ(Gems().Count(), 4);
 }
 
 TEST_F(ProductTest, AChestGivesEachOfItsRewards) {

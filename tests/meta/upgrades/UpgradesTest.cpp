@@ -79,8 +79,8 @@ TEST_F(UpgradesTest, AnEndlessUpgradeCostsMoreWithEachLevelAndSavesIt) {
     Coins().SetCount(120);
     EXPECT_EQ(Power().GetPriceByLevel(Power().CurrentUpgradeIndex() + 1).Count(), 100);
     std::vector<std::pair<int, int>> upgraded;
-    Power().Upgraded.Add([&upgraded](UpgradeReward& step) {
-        const auto& value = dynamic_cast<ValueInfinityUpgrade&>(step);
+    Power().Upgraded.Add([&upgraded](UpgradeReward* step) {
+        const auto& value = dynamic_cast<ValueInfinityUpgrade&>(*step);
         upgraded.emplace_back(value.LevelIndex(), value.Value());
     });
     ASSERT_TRUE(Power().IsCanBuy());
@@ -132,9 +132,9 @@ TEST_F(UpgradesTest, ALadderClampsOrWrapsItsIndexAndReportsEveryAssignment) {
         SceneUpgrades& ladder = SpawnLadder(steps, isLooped);
         std::vector<int> indices;
         std::vector<int> damages;
-        ladder.AddUpgraded([&](UpgradeReward& step) {
+        ladder.AddUpgraded([&](UpgradeReward* step) {
             indices.push_back(ladder.CurrentUpgradeIndex());
-            damages.push_back(dynamic_cast<DamageStep&>(step).damage);
+            damages.push_back(dynamic_cast<DamageStep&>(*step).damage);
         });
         for (const int value : values) {
             ladder.SetCurrentUpgradeIndex(value);
@@ -154,7 +154,7 @@ TEST_F(UpgradesTest, ATypedContainerViewsItsHolder) {
     {
         const auto container = ladder.GetContainer<DamageStep>();
         std::vector<int> heard;
-        container->Upgraded.Add([&heard](DamageStep& step) { heard.push_back(step.damage); });
+        container->Upgraded.Add([&heard](DamageStep* step) { heard.push_back(step->damage); });
         container->SetCurrentUpgradeIndex(7);
         EXPECT_EQ(ladder.CurrentUpgradeIndex(), 2);
         EXPECT_EQ(container->CurrentTypedUpgrade()->damage, 30);
@@ -184,7 +184,7 @@ TEST_F(UpgradesTest, ALadderInMemoryTakesItsIndexAsGivenAndHasNoContainers) {
     Upgrades<DamageStep> ladder({&first, &second}, 1, false);
     EXPECT_EQ(ladder.CurrentUpgrade()->damage, 2);
     std::vector<int> heard;
-    ladder.Upgraded.Add([&heard](DamageStep& step) { heard.push_back(step.damage); });
+    ladder.Upgraded.Add([&heard](DamageStep* step) { heard.push_back(step->damage); });
     ladder.SetCurrentUpgradeIndex(-4);
     EXPECT_THAT(heard, ElementsAre(1));
     EXPECT_THROW(ladder.GetContainer<DamageStep>(), InvalidOperationError);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "meta/economic/Amounts.h"
+#include "persistence/stats/PlayerStats.h"
 
 namespace fennick::meta {
 
@@ -41,6 +42,16 @@ void CurrencyPrice::Buy() {
 
 void Free::Describe(TypeBuilder<Free>& type) {
     type.Base<IPrice>().Namespace(std::string(PricesNamespace));
+}
+
+void GameProgressionPrice::Describe(TypeBuilder<GameProgressionPrice>& type) {
+    type.Base<IPrice>()
+        .Namespace(std::string(PricesNamespace))
+        .Field("_requiresVictories", &GameProgressionPrice::_requiresVictories);
+}
+
+bool GameProgressionPrice::IsCanBuy() const {
+    return persistence::PlayerStats::WinsCount() > _requiresVictories - 1;
 }
 
 void MultiplePrice::Describe(TypeBuilder<MultiplePrice>& type) {

@@ -39,6 +39,18 @@ public:
     void Buy() override {}
 };
 
+/// Open once enough games were won; it takes nothing away.
+class GameProgressionPrice final : public IPrice {
+public:
+    static void Describe(TypeBuilder<GameProgressionPrice>& type);
+
+    bool IsCanBuy() const override;
+    void Buy() override {}
+
+private:
+    int _requiresVictories = 4;
+};
+
 /// Several prices, all to be paid.
 class MultiplePrice final : public IPrice {
 public:
