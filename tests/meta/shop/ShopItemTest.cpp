@@ -195,6 +195,7 @@ TEST_F(ShopItemTest, AtTheTopOfALadderThatDoesNotLoopItBuysTheTopLevelAgain) {
     EXPECT_THAT(upgraded, ElementsAre(1, 2, 2));
     EXPECT_EQ(Coins().Count(), 7);
     EXPECT_EQ(Day(item.CurrentUpgrade()), 2);
+    EXPECT_EQ(&item.GetProduct(), &item.LevelProducts()[2]);
     Restart();
     EXPECT_EQ(Ladder(3, false).CurrentUpgradeIndex(), 2);
 }
