@@ -12,7 +12,7 @@
 
 namespace fennick::app {
 
-void Install(Engine&) {
+void Install(Engine& engine) {
     TypeRegistry& types = TypeRegistry::Get();
     foundation::RegisterTypes(types);
     events::RegisterTypes(types);
@@ -22,6 +22,9 @@ void Install(Engine&) {
     session::RegisterTypes(types);
     ui::RegisterTypes(types);
     navigation::RegisterTypes(types);
+
+    session::AddLoadHooks(engine);
+    presentation::AddLoadHooks(engine);
 }
 
 } // namespace fennick::app

@@ -6,6 +6,9 @@
 #include "events/actions/HitPauseAction.h"
 #include "events/actions/SceneActions.h"
 #include "events/actions/TimedActions.h"
+#include "events/gameevents/GameEventListener.h"
+#include "events/gameevents/MainEventBridge.h"
+#include "events/registration/ListenerViews.h"
 
 namespace fennick::events {
 
@@ -15,6 +18,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<CooldownAction, DelayedAction, HitPauseAction>();
     types.Add<CallbackAction, DebugAction, DestroySceneObjectAction, DestroySceneObjectsAction, SetActiveAction>();
     types.Add<SpawnTemplateAction, RandomPositionAction, QueueAnimationAction, SendResponseEventAction>();
+    types.Add<VoidEvent, IntEvent, BoolEvent, IntVariable, FloatVariable>();
+    types.Add<VoidListener, IntListener, BoolListener, VoidSender>();
+    types.Add<VoidGameEvent, EventListenerView, GameEventContainer, SingleEventContainer, VoidListenerView>();
+    types.Add<RegisteredVoidSender, MainEventSender, MainEventListener>();
 }
 
 } // namespace fennick::events

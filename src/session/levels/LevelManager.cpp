@@ -3,7 +3,9 @@
 #include "engine/core/Errors.h"
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
+#include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
+#include "persistence/stats/CurrentLevel.h"
 #include "session/levels/LevelsConfig.h"
 
 #include <stdexcept>
@@ -43,11 +45,19 @@ void LevelManager::SetLastOpenedLevelIndex(int index) {
 }
 
 int LevelManager::CurrentLevelIndex() {
-    return _state->currentLevelIndex;
+    return persistence::CurrentLevel::Index();
 }
 
 void LevelManager::SetCurrentLevelIndex(int index) {
-    _state->currentLevelIndex = index;
+    persistence::CurrentLevel::SetIndex(index);
+}
+
+void LevelManager::OnEnable() {
+    persistence::VariableTracker::StartTrack(PASSED_LEVELS_KEY, LevelIndex(), _state->levelIndexChanged);
+}
+
+void LevelManager::OnDisable() {
+    persistence::VariableTracker::EndTrack(PASSED_LEVELS_KEY);
 }
 
 Asset<LevelDataBase> LevelManager::Pick(int index) {

@@ -25,6 +25,7 @@ public:
     static int LastOpenedLevelIndex();
     static void SetLastOpenedLevelIndex(int index);
 
+    /// The attempts at a level are counted by this number.
     static int CurrentLevelIndex();
     static void SetCurrentLevelIndex(int index);
 
@@ -66,7 +67,6 @@ private:
         std::optional<int> levelIndex;
         bool isFirstInit = true;
         Asset<LevelDataBase> currentLevelData;
-        int currentLevelIndex = 0;
         Signal<> levelLoaded;
         Signal<int> levelIndexChanged;
     };
@@ -74,6 +74,10 @@ private:
     static Asset<LevelDataBase> Pick(int index);
 
     void OnCreate() override { _state->instance = this; }
+
+    /// While enabled, the tracked variable "Level Passed" follows `LevelIndex`.
+    void OnEnable() override;
+    void OnDisable() override;
 
     static inline Static<State> _state;
 

@@ -2,6 +2,7 @@
 #include "navigation/astar/AstarPathFinder.h"
 
 #include "engine/math/Random.h"
+#include "engine/render/DebugDraw.h"
 #include "support/EngineTest.h"
 
 #include <queue>
@@ -178,6 +179,22 @@ TEST_F(AstarTest, TheLookupRoundsHalvesToEvenAndClampsToTheBorder) {
     EXPECT_EQ(Vector2Int(near->gridPosX, near->gridPosY), Vector2Int(1, 1)) << "the first within a diameter";
     EXPECT_EQ(grid.GetNodeFromWorldPosition({9, 0, 0}, false), nullptr);
     EXPECT_THAT(TakeMessages(), Contains("Null returned"));
+}
+
+TEST_F(AstarTest, TheBuildMarksEachNodeAtGroundLevelForTheDeveloper) {
+    DebugDraw& draw = DebugDraw::Get();
+    draw.SetShown(true);
+    Grid({"z.#"}, {0, 4, 0});
+    std::vector<std::pair<Vector3, Color>> rays;
+    for (const DebugDraw::Mark& mark : draw.Marks()) {
+        if (mark.kind == DebugDraw::Kind::Line && mark.to - mark.from == Vector3(0, 1, 0)) {
+            rays.emplace_back(mark.from, mark.color);
+        }
+    }
+    EXPECT_THAT(rays, ElementsAre(Pair(Vector3(-1, 0, 0), Color(0, 0, 1, 1)), Pair(Vector3(0, 0, 0), Color(0, 1, 0, 1)),
+                                  Pair(Vector3(1, 0, 0), Color(1, 0, 0, 1))));
+    RunFor(31);
+    EXPECT_THAT(draw.Marks(), Not(Contains(Field(&DebugDraw::Mark::kind, DebugDraw::Kind::Line))));
 }
 
 TEST_F(AstarTest, NeighboursComeInColumnsAndStopAtTheEdge) {

@@ -110,6 +110,10 @@ TEST_F(VariableTrackerTest, AFirstBindSavesAnEmptyRecordThatOutlivesTheRun) {
     EXPECT_FALSE(VariableTracker::TryGetData("Never", data));
     EXPECT_EQ(data, VariableData());
     EXPECT_FALSE(VariableTracker::Datas().contains("Never"));
+
+    SaveManager::Save("Analytics.Broken", "{");
+    EXPECT_THROW(VariableTracker::TryGetData("Broken", data), DataError);
+    EXPECT_THROW(VariableTracker::AddValue("Broken", 1), DataError);
 }
 
 TEST_F(VariableTrackerTest, RecordsSavedInFilesAreFoundAfterARestart) {

@@ -2,6 +2,7 @@
 
 #include "../SessionFixture.h"
 #include "engine/data/Assets.h"
+#include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
 
 #include <stdexcept>
@@ -142,9 +143,9 @@ TEST_F(LevelManagerTest, ARefusedLevelStopsBeforeItIsLoaded) {
 }
 
 TEST_F(LevelManagerTest, StepsBackAndForthThroughOpenedLevelsWithoutOpeningMore) {
-    SpawnManager();
     SaveManager::Save("LevelIndex", 3);
     SaveManager::Save("RealLevelIndex", 3);
+    SpawnManager();
     LevelManager::Restart();
     EXPECT_EQ(Current(), "M1");
     LevelManager::LoadPreviewLevel();
@@ -160,6 +161,19 @@ TEST_F(LevelManagerTest, StepsBackAndForthThroughOpenedLevelsWithoutOpeningMore)
     EXPECT_EQ(LevelManager::CurrentLevelIndex(), 4);
     EXPECT_EQ(Current(), "M2");
     EXPECT_EQ(LevelManager::LastOpenedLevelIndex(), 4);
+}
+
+TEST_F(LevelManagerTest, WhileEnabledItTracksTheLevelsPassed) {
+    SpawnManager();
+    LevelManager::UnlockNextLevel();
+    persistence::VariableData data;
+    ASSERT_TRUE(persistence::VariableTracker::TryGetData(LevelManager::PASSED_LEVELS_KEY, data));
+    EXPECT_EQ(data.CurrentIntValue, 1);
+    World::Get().FindRoot("Manager")->SetActive(false);
+    LevelManager::UnlockNextLevel();
+    ASSERT_TRUE(persistence::VariableTracker::TryGetData(LevelManager::PASSED_LEVELS_KEY, data));
+    EXPECT_EQ(data.CurrentIntValue, 1);
+    EXPECT_EQ(data.MaxIntValue, 1);
 }
 
 TEST_F(LevelManagerTest, NoLevelComesBeforeTheFirst) {

@@ -1,0 +1,30 @@
+#include "SessionFixture.h"
+#include "session/game/ApplicationConfig.h"
+#include "session/input/InputConfig.h"
+#include "session/levels/LevelsConfig.h"
+
+namespace fennick::session {
+namespace {
+
+using SessionTypesTest = SessionFixture;
+
+TEST_F(SessionTypesTest, TheShippedConfigurationsLoad) {
+    EXPECT_EQ(ApplicationConfig::Instance()->TargetFrameRate(), 60);
+    EXPECT_EQ(GameLoopDelaysConfig::Instance()->AfterWin(), 3);
+    EXPECT_EQ(GameLoopDelaysConfig::Instance()->AfterLose(), 3);
+    EXPECT_EQ(InputConfig::Instance()->Sensetivity(), 1);
+    EXPECT_EQ(InputConfig::Instance()->GetType(), ControlType::UpDownSwipe);
+    EXPECT_TRUE(LevelsConfig::Instance()->Tutorial().empty());
+    ASSERT_EQ(LevelsConfig::Instance()->Main().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<const RunnerLevelData*>(LevelsConfig::Instance()->Main()[0].Get()));
+}
+
+TEST_F(SessionTypesTest, DelaysAndFrameRatesAreNotNegative) {
+    WriteAsset("Configs/GameLoopDelaysConfig", R"({"type": "GameLoopDelaysConfig", "AfterLose": -1})");
+    EXPECT_THROW(GameLoopDelaysConfig::Instance(), DataError);
+    WriteAsset("Configs/ApplicationConfig", R"({"type": "ApplicationConfig", "TargetFrameRate": -30})");
+    EXPECT_THROW(ApplicationConfig::Instance(), DataError);
+}
+
+} // namespace
+} // namespace fennick::session
