@@ -8,6 +8,7 @@
 #include "meta/upgrades/UpgradeContainer.h"
 #include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
+#include "presentation/haptics/VibrationManager.h"
 #include "presentation/sound/SoundFx.h"
 
 namespace fennick::meta {
@@ -248,15 +249,25 @@ TEST_F(ShopItemTest, ATypedContainerViewsTheItemsLadder) {
     EXPECT_THAT(heard, ElementsAre(1));
 }
 
-TEST_F(ShopItemTest, ShopHandlerSoundsOnlyAPurchase) {
+TEST_F(ShopItemTest, ShopHandlerSoundsAndBuzzesOnlyForAPurchase) {
     Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
                                "_library": {"asset": "Configs/SoundConfig"}}]})");
     ShopItem& item = Item("Potion", fmt::format(R"("Product": {})", Product(3, 1)));
+    presentation::VibrationManager::SetActive(true);
+    TakeMessages();
     EXPECT_FALSE(ShopHandler::TryBuy(item));
     EXPECT_THAT(World::Get().FindAll<presentation::SoundFx>(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), Not(Contains(HasSubstr("haptics"))));
     Coins().SetCount(3);
     EXPECT_TRUE(ShopHandler::TryBuy(item));
     EXPECT_THAT(World::Get().FindAll<presentation::SoundFx>(), SizeIs(1));
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("haptics: 20 ms")));
+
+    presentation::VibrationManager::SetActive(false);
+    Coins().SetCount(3);
+    EXPECT_TRUE(ShopHandler::TryBuy(item));
+    EXPECT_THAT(World::Get().FindAll<presentation::SoundFx>(), SizeIs(2));
+    EXPECT_THAT(TakeMessages(), Not(Contains(HasSubstr("haptics"))));
 }
 
 TEST_F(ShopItemTest, ASavedCounterIsMetOneStepBeforeItsCount) {
