@@ -271,15 +271,21 @@ TEST_F(ShopItemTest, ShopHandlerSoundsAndBuzzesOnlyForAPurchase) {
 }
 
 TEST_F(ShopItemTest, ASavedCounterIsMetOneStepBeforeItsCount) {
-    conditions::IUnlockCondition& counter = *Spawn(R"({"components": [{"type": "ConditionHolder",
-                   "condition": {"type": "SavedCounterCondition", "_prefsKey": "Visits"}}]})")
-                                                 .Require<ConditionHolder>()
-                                                 .condition;
+    const auto spawn = [this]() -> conditions::IUnlockCondition& {
+        return *Spawn(R"({"components": [{"type": "ConditionHolder",
+                          "condition": {"type": "SavedCounterCondition", "_prefsKey": "Visits"}}]})")
+                    .Require<ConditionHolder>()
+                    .condition;
+    };
     std::vector<bool> met;
-    for (int step = 0; step < 4; ++step) {
-        counter.Process();
-        met.push_back(counter.IsMet());
+    for (int step = 0; step < 3; ++step) {
+        spawn().Process();
+        met.push_back(spawn().IsMet());
     }
+    Restart();
+    conditions::IUnlockCondition& counter = spawn();
+    counter.Process();
+    met.push_back(counter.IsMet());
     EXPECT_THAT(met, ElementsAre(false, false, false, true));
     EXPECT_EQ(SaveManager::Load("Visits", ""), "4");
     counter.Clear();
