@@ -262,6 +262,12 @@ TEST_F(TriggerActionsTest, ARandomPositionLiesInItsBoxAlsoBeforeTheFirstFrame) {
     EXPECT_EQ(position.x, 2);
     EXPECT_THAT(position.y, AllOf(Ge(2.f), Lt(3.f)));
     EXPECT_EQ(target.GetTransform().LocalPosition(), Vector3());
+
+    // Its own object stands in only for a target that was never set.
+    Destroy(*target.Owner().FindChild("A"));
+    Step();
+    EXPECT_THROW(target.Fire(), NullReferenceError);
+    EXPECT_EQ(target.GetTransform().LocalPosition(), Vector3());
 }
 
 TEST_F(TriggerActionsTest, AQueuedClipFollowsTheOneThatPlays) {
