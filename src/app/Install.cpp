@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "events/EventsTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
 #include "meta/MetaTypes.h"
 #include "navigation/NavigationTypes.h"
 #include "persistence/PersistenceTypes.h"
@@ -22,6 +23,7 @@ void Install(Engine& engine) {
     session::RegisterTypes(types);
     ui::RegisterTypes(types);
     navigation::RegisterTypes(types);
+    game::RegisterTypes(types);
 
     session::AddLoadHooks(engine);
     presentation::AddLoadHooks(engine);

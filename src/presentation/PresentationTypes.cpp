@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/data/TypeRegistry.h"
+#include "presentation/animation/AnimationHelpers.h"
+#include "presentation/animation/AnimatorManager.h"
 #include "presentation/cameras/CameraTweaks.h"
 #include "presentation/cameras/CullingMaskSwitcher.h"
 #include "presentation/cameras/PlayerDeathCameraShake.h"
@@ -9,6 +11,15 @@
 #include "presentation/cameras/VirtualCameraFollowTargetSetter.h"
 #include "presentation/cameras/VirtualCameraPositionResetter.h"
 #include "presentation/cameras/VirtualCameraSwitcher.h"
+#include "presentation/effects/AutoDisabler.h"
+#include "presentation/effects/CloudHandler.h"
+#include "presentation/effects/Fadeable.h"
+#include "presentation/effects/FakeShadow.h"
+#include "presentation/effects/ParticleManager.h"
+#include "presentation/effects/ParticleWithCooldown.h"
+#include "presentation/effects/RubberEffect.h"
+#include "presentation/effects/TargetParticles.h"
+#include "presentation/effects/TweenAnimationChain.h"
 #include "presentation/haptics/VibrationManager.h"
 #include "presentation/haptics/VibrationServices.h"
 #include "presentation/roots/AnimatorRoot.h"
@@ -31,6 +42,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<VirtualCameraFollowTargetSetter, VirtualCameraPositionResetter, VirtualCameraSwitcher>();
     types.Add<VirtualCameraPrioritySwitchMode, VirtualCameraActivationSwitchMode, VirtualCameraBlendModeSwitch>();
     types.Add<PlayerDeathCameraShake, CullingMaskSwitcher, LockCameraY, CameraKeyboardMovement>();
+    types.Add<ParticleManager, foundation::SceneSingleton<ParticleManager>, ParticleWithCooldown>();
+    types.Add<FadeableRenderer, LevelFadeableProvider, FadeableController, FakeShadowConfig, FakeShadow>();
+    types.Add<RubberEffect, TargetParticles, CloudHandler, AutoDisabler, TweenAnimationChain>();
+    types.Add<AnimatorManager, ForceAnimation, AnimatorBlur, PunchScaler>();
 }
 
 void AddLoadHooks(Engine& engine) {

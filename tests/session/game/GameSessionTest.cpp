@@ -1,3 +1,4 @@
+#include "session/game/AssetGameEventsProvider.h"
 #include "session/game/GameLogic.h"
 #include "session/game/RuntimeDispatcher.h"
 
@@ -130,6 +131,30 @@ TEST_F(GameSessionTest, TheStateHandlerFollowsStartAndEnd) {
     EXPECT_FALSE(States().IsStarted());
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GameSessionTest, ChannelAssetsHearOfTheStartAndEndOfAGame) {
+    WriteAsset("Started", R"({"type": "VoidEvent"})");
+    WriteAsset("Ended", R"({"type": "VoidEvent"})");
+    SceneObject& root = Spawn(R"({"components": [
+            {"type": "AssetGameEventsProvider", "_gameStarted": "Started", "_gameEnded": "Ended"}],
+        "children": [
+            {"name": "Lamp", "active": false},
+            {"name": "Ears", "components": [
+                {"type": "VoidListener", "_gameEvent": "Started",
+                 "_eventResponse": [{"target": "../Lamp", "operation": "SetActive", "argument": true}]},
+                {"type": "VoidListener", "_gameEvent": "Ended",
+                 "_eventResponse": [{"target": "../Lamp", "operation": "SetActive", "argument": false}]}]},
+            {"name": "Deaf", "components": [{"type": "AssetGameEventsProvider"}]}]})");
+    SceneObject& lamp = root.Child(0);
+    StartGame();
+    EXPECT_TRUE(lamp.IsActive());
+    Raise(GameStatesEM::EndGame);
+    EXPECT_FALSE(lamp.IsActive());
+
+    root.Require<AssetGameEventsProvider>().SetEnabled(false);
+    StartGame();
+    EXPECT_FALSE(lamp.IsActive());
 }
 
 TEST_F(GameSessionTest, AResultBeforeTheStartCountsNothing) {
