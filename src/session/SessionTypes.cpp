@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "session/game/AppSetup.h"
 #include "session/game/ApplicationConfig.h"
+#include "session/game/AssetGameEventsProvider.h"
 #include "session/game/GameLogic.h"
 #include "session/game/GameStateHandler.h"
 #include "session/game/RuntimeDispatcher.h"
@@ -19,7 +20,8 @@
 namespace fennick::session {
 
 void RegisterTypes(TypeRegistry& types) {
-    types.Add<ApplicationConfig, GameLoopDelaysConfig, RuntimeDispatcher, GameLogic, GameStateHandler>();
+    types.Add<ApplicationConfig, GameLoopDelaysConfig, RuntimeDispatcher, GameLogic, GameStateHandler,
+              AssetGameEventsProvider>();
     types
         .Add<InputConfig, TapInputProvider, HoldInputProvider, SwipeInputProvider, JoystickInputProvider, TouchPanel>();
     types.Add<ILevelExtensionData, LevelDataBase, TemplateLevelData, SceneLevelData, RunnerLevelData,

@@ -4,7 +4,8 @@
 
 namespace fennick::meta {
 
-/// Buys a shop item with the feel of a purchase: a light buzz and a sound, only when it was bought.
+/// Buys a shop item with the feel of a purchase: a light buzz, while vibration is on, and a sound, only when it was
+/// bought.
 class ShopHandler {
 public:
     ShopHandler() = delete;

@@ -125,7 +125,7 @@ UpgradeReward* ShopItem::CurrentUpgrade() {
     return Level(CurrentUpgradeIndex()).Reward();
 }
 
-IProduct& ShopItem::GetLevelProduct() {
+IProduct& ShopItem::GetProduct() {
     return Level(CurrentUpgradeIndex());
 }
 

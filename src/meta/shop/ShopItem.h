@@ -27,7 +27,8 @@ public:
     /// top level's product again.
     bool TryBuy() override;
 
-    const meta::Product& GetProduct() const { return _product; }
+    /// The data's `Product`.
+    const meta::Product& SingleProduct() const { return _product; }
     bool IsMultiply() const { return _isMultiply; }
     bool IsInfinityBuy() const { return _isInfinityBuy; }
     bool IsUnlockable() const { return _isUnlockable; }
@@ -60,7 +61,7 @@ public:
     void RemoveUpgraded(const UpgradedListener& listener) override { Upgraded.Remove(listener); }
 
     /// The current level's product.
-    IProduct& GetLevelProduct();
+    IProduct& GetProduct();
     std::vector<UpgradableProduct>& LevelProducts() { return _upgradeProducts; }
 
     /// With the reward of the level reached.

@@ -52,7 +52,7 @@ void PhysicsSwitcher::OnFirstFrame() {
 }
 
 void PhysicsSwitcher::OnUpdate() {
-    if (!isNeedAutodisable) {
+    if (!isNeedAutodisable || !autodisableTimer) {
         return;
     }
     autodisableTimer->Update(Time::Get().Delta());

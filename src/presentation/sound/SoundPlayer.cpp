@@ -62,7 +62,8 @@ void SoundPlayer::Initialize(Handle<ISoundSystem> system) {
 
 Handle<ISoundSystem> SoundPlayer::System() {
     const Handle<ISoundSystem> system = *_soundSystem;
-    return system && !system.As<Component>()->IsDoomed() ? system : Handle<ISoundSystem>();
+    const Handle<Component> component = system.As<Component>();
+    return component && component->IsDoomed() ? Handle<ISoundSystem>() : system;
 }
 
 void SoundPlayer::PlaySoundFx(const std::string& soundName) {

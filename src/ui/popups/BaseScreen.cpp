@@ -20,7 +20,7 @@ void BaseScreen::OnDestroy() {
     *_instance = nullptr;
 }
 
-Popup& BaseScreen::InitAndShowPopup(const Popup& original, OpenedCallback onOpened, Callback onCloseByDefault,
+Popup& BaseScreen::InitAndShowPopup(const Popup& original, const OpenedCallback& onOpened, Callback onCloseByDefault,
                                     bool skipBlackButton, bool needFast) {
     const Placement placement{.parent = popupsParentToScale ? popupsParentToScale->Owner() : Owner()};
     auto& background = Instantiate(*PopupsConfig::Instance()->PopupsBackground, placement);

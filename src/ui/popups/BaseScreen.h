@@ -52,8 +52,8 @@ public:
     template <std::derived_from<Popup> T>
     T& OpenPopup(const T& popupTemplate, OpenedCallback onOpened = {}, Callback onCloseByDefault = {},
                  bool skipBlackButton = false, bool needFast = false) {
-        return static_cast<T&>(InitAndShowPopup(popupTemplate, std::move(onOpened), std::move(onCloseByDefault),
-                                                skipBlackButton, needFast));
+        return static_cast<T&>(
+            InitAndShowPopup(popupTemplate, onOpened, std::move(onCloseByDefault), skipBlackButton, needFast));
     }
 
     /// Takes the top popup and the top background off the stacks, and lets the background close itself.
@@ -77,10 +77,10 @@ private:
             opened = [onOpened](Popup& popup) { onOpened(static_cast<T&>(popup)); };
         }
         return static_cast<T&>(
-            InitAndShowPopup(original, std::move(opened), std::move(onCloseByDefault), skipBlackButton, needFast));
+            InitAndShowPopup(original, opened, std::move(onCloseByDefault), skipBlackButton, needFast));
     }
 
-    Popup& InitAndShowPopup(const Popup& original, OpenedCallback onOpened, Callback onCloseByDefault,
+    Popup& InitAndShowPopup(const Popup& original, const OpenedCallback& onOpened, Callback onCloseByDefault,
                             bool skipBlackButton, bool needFast);
 
     void PopTop(bool isFast);

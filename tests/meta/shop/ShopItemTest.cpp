@@ -8,6 +8,7 @@
 #include "meta/upgrades/UpgradeContainer.h"
 #include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
+#include "presentation/haptics/VibrationManager.h"
 #include "presentation/sound/SoundFx.h"
 
 namespace fennick::meta {
@@ -125,6 +126,7 @@ TEST_F(ShopItemTest, TheFirstReadOfTheUnlockStateSavesWhatTheItemStartsWith) {
     EXPECT_FALSE(SaveManager::HasKey("Unlocks.Shield"));
     EXPECT_TRUE(item.IsUnlocked());
     EXPECT_EQ(SaveManager::Load("Unlocks.Shield", "none"), R"({"IsUnlocked":true,"IsRewardEarned":false})");
+    EXPECT_EQ(TypeOf<UnlockableItem::SaveData>().FullName(), "Corvane.Meta.Runtime.Unlocks.SaveData");
 
     ShopItem& plain = Item("Plain", fmt::format(R"("Product": {})", Product(0, 1)));
     EXPECT_TRUE(plain.IsUnlocked());
@@ -195,6 +197,7 @@ TEST_F(ShopItemTest, AtTheTopOfALadderThatDoesNotLoopItBuysTheTopLevelAgain) {
     EXPECT_THAT(upgraded, ElementsAre(1, 2, 2));
     EXPECT_EQ(Coins().Count(), 7);
     EXPECT_EQ(Day(item.CurrentUpgrade()), 2);
+    EXPECT_EQ(&item.GetProduct(), &item.LevelProducts()[2]);
     Restart();
     EXPECT_EQ(Ladder(3, false).CurrentUpgradeIndex(), 2);
 }
@@ -247,27 +250,43 @@ TEST_F(ShopItemTest, ATypedContainerViewsTheItemsLadder) {
     EXPECT_THAT(heard, ElementsAre(1));
 }
 
-TEST_F(ShopItemTest, ShopHandlerSoundsOnlyAPurchase) {
+TEST_F(ShopItemTest, ShopHandlerSoundsAndBuzzesOnlyForAPurchase) {
     Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
                                "_library": {"asset": "Configs/SoundConfig"}}]})");
     ShopItem& item = Item("Potion", fmt::format(R"("Product": {})", Product(3, 1)));
+    presentation::VibrationManager::SetActive(true);
+    TakeMessages();
     EXPECT_FALSE(ShopHandler::TryBuy(item));
     EXPECT_THAT(World::Get().FindAll<presentation::SoundFx>(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), Not(Contains(HasSubstr("haptics"))));
     Coins().SetCount(3);
     EXPECT_TRUE(ShopHandler::TryBuy(item));
     EXPECT_THAT(World::Get().FindAll<presentation::SoundFx>(), SizeIs(1));
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("haptics: 20 ms")));
+
+    presentation::VibrationManager::SetActive(false);
+    Coins().SetCount(3);
+    EXPECT_TRUE(ShopHandler::TryBuy(item));
+    EXPECT_THAT(World::Get().FindAll<presentation::SoundFx>(), SizeIs(2));
+    EXPECT_THAT(TakeMessages(), Not(Contains(HasSubstr("haptics"))));
 }
 
 TEST_F(ShopItemTest, ASavedCounterIsMetOneStepBeforeItsCount) {
-    conditions::IUnlockCondition& counter = *Spawn(R"({"components": [{"type": "ConditionHolder",
-                   "condition": {"type": "SavedCounterCondition", "_prefsKey": "Visits"}}]})")
-                                                 .Require<ConditionHolder>()
-                                                 .condition;
+    const auto spawn = [this]() -> conditions::IUnlockCondition& {
+        return *Spawn(R"({"components": [{"type": "ConditionHolder",
+                          "condition": {"type": "SavedCounterCondition", "_prefsKey": "Visits"}}]})")
+                    .Require<ConditionHolder>()
+                    .condition;
+    };
     std::vector<bool> met;
-    for (int step = 0; step < 4; ++step) {
-        counter.Process();
-        met.push_back(counter.IsMet());
+    for (int step = 0; step < 3; ++step) {
+        spawn().Process();
+        met.push_back(spawn().IsMet());
     }
+    Restart();
+    conditions::IUnlockCondition& counter = spawn();
+    counter.Process();
+    met.push_back(counter.IsMet());
     EXPECT_THAT(met, ElementsAre(false, false, false, true));
     EXPECT_EQ(SaveManager::Load("Visits", ""), "4");
     counter.Clear();

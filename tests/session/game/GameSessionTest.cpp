@@ -1,3 +1,4 @@
+#include "session/game/AssetGameEventsProvider.h"
 #include "session/game/GameLogic.h"
 #include "session/game/RuntimeDispatcher.h"
 
@@ -132,6 +133,30 @@ TEST_F(GameSessionTest, TheStateHandlerFollowsStartAndEnd) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(GameSessionTest, ChannelAssetsHearOfTheStartAndEndOfAGame) {
+    WriteAsset("Started", R"({"type": "VoidEvent"})");
+    WriteAsset("Ended", R"({"type": "VoidEvent"})");
+    SceneObject& root = Spawn(R"({"components": [
+            {"type": "AssetGameEventsProvider", "_gameStarted": "Started", "_gameEnded": "Ended"}],
+        "children": [
+            {"name": "Lamp", "active": false},
+            {"name": "Ears", "components": [
+                {"type": "VoidListener", "_gameEvent": "Started",
+                 "_eventResponse": [{"target": "../Lamp", "operation": "SetActive", "argument": true}]},
+                {"type": "VoidListener", "_gameEvent": "Ended",
+                 "_eventResponse": [{"target": "../Lamp", "operation": "SetActive", "argument": false}]}]},
+            {"name": "Deaf", "components": [{"type": "AssetGameEventsProvider"}]}]})");
+    SceneObject& lamp = root.Child(0);
+    StartGame();
+    EXPECT_TRUE(lamp.IsActive());
+    Raise(GameStatesEM::EndGame);
+    EXPECT_FALSE(lamp.IsActive());
+
+    root.Require<AssetGameEventsProvider>().SetEnabled(false);
+    StartGame();
+    EXPECT_FALSE(lamp.IsActive());
+}
+
 TEST_F(GameSessionTest, AResultBeforeTheStartCountsNothing) {
     Heard();
     Raise(MainEnumEvent::Win);
@@ -196,6 +221,17 @@ TEST_F(GameSessionTest, TheNextLevelIsAnotherAttemptAtTheSameCount) {
     EXPECT_EQ(LevelManager::LastOpenedLevelIndex(), 1);
     EXPECT_EQ(LevelManager::CurrentLevelIndex(), 0);
     EXPECT_EQ(persistence::SaveManager::Load("ATTEMPT_COUNT_0", 0), 2);
+}
+
+TEST_F(GameSessionTest, ThePrepareKeysCarryTheLevelAsItIsOnceTheSceneIsCleared) {
+    WriteAsset("Levels/Next", R"({"type": "RunnerLevelData"})");
+    Spawn(R"({"components": [{"type": "LevelManager"}]})");
+    EventManager::Add(MainEnumEvent::Clear,
+                      [] { LevelManager::Generate(Assets::Get().Load<LevelDataBase>("Levels/Next")); });
+    Heard();
+    Raise(MainEnumEvent::NextLevel);
+    EXPECT_THAT(Heard(),
+                ElementsAre("Clear", "PrepareLevel Next", "PreparePlayer Next", "PrepareGame", "OpenStartGame"));
 }
 
 TEST_F(GameSessionTest, PauseIsAFlagThatEachPauseTurns) {

@@ -304,5 +304,43 @@ TEST_F(PopupsTest, TheScreenIsTheInstanceUntilAnyScreenGoes) {
     EXPECT_FALSE(BaseScreen::Instance());
 }
 
+/// The game's own catalogue and background, and popups given in hand.
+class ShippedPopupsTest : public EngineTest {
+protected:
+    void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
+
+    void Install(Engine&, TypeRegistry& types) override {
+        presentation::RegisterTypes(types);
+        RegisterTypes(types);
+        types.Add<NotePopup>();
+    }
+};
+
+TEST_F(ShippedPopupsTest, TheBackgroundFadesInAndOutAndAway) {
+    Screen::Get().Resize({360, 640});
+    auto& screen = Spawn(R"({"components": [{"type": "Canvas"}, {"type": "BaseScreen"}]})").Require<BaseScreen>();
+    WriteAsset("Templates/Test/Plain", R"({"name": "Plain", "components": [{"type": "NotePopup"}]})");
+    auto& original = Assets::Get().Load<Template>("Templates/Test/Plain").Root().Require<NotePopup>();
+    NotePopup& popup = screen.OpenPopup(original);
+    popup.Reset();
+    ASSERT_NE(popup.Root(), nullptr);
+    EXPECT_EQ(popup.Root()->Root(), Handle<SceneObject>(popup.Owner()));
+
+    const Handle<PopupBackground> background = BaseScreen::CurrentBackground();
+    EXPECT_EQ(background->Owner().Parent(), Handle<SceneObject>(screen.Owner())) << "with no parent given";
+    const CanvasGroup& group = *background->GetCanvasGroup();
+    EXPECT_EQ(group.Alpha(), 0);
+    RunFor(0.3);
+    EXPECT_EQ(group.Alpha(), 1);
+    const Handle<NotePopup> handle = popup;
+    popup.Close();
+    RunFor(0.1);
+    EXPECT_GT(group.Alpha(), 0);
+    EXPECT_LT(group.Alpha(), 1);
+    RunFor(0.2);
+    EXPECT_FALSE(background);
+    EXPECT_FALSE(handle);
+}
+
 } // namespace
 } // namespace fennick::ui
