@@ -25,7 +25,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Currency, LimitedCurrency, RuntimeCurrency, LimitedRuntimeCurrency, CurrencyConfig, MetaGameConfig>();
     types.Add<MetaExtensionBase, SimpleMetaDisplay, RecoveryCurrency, InGameEarnedCurrency, CurrencyTracker>();
     types.Add<CurrencyPrice, Free, GameProgressionPrice, MultiplePrice>();
-    types.Add<CurrencyReward, ChestReward, CustomEventReward>();
+    types.Add<CurrencyReward, ChestReward, CustomEventReward, VoidEventReward, IntEventReward>();
     types.Add<Product, SceneProduct>();
     types.Add<UpgradeReward, UpgradableProduct, SceneUpgrades, InfinityUpgrade, ValueInfinityUpgrade,
               LinearUpgradeCost>();

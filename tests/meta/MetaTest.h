@@ -13,10 +13,12 @@ namespace fennick::meta {
 /// Counts the calls that wired events make to it.
 struct Tally final : Component {
     static void Describe(TypeBuilder<Tally>& type) {
-        type.Operation("Add", [](Tally& tally) { ++tally.count; });
+        type.Operation("Add", [](Tally& tally) { ++tally.count; })
+            .Operation<int>("AddAmount", [](Tally& tally, int amount) { tally.total += amount; });
     }
 
     int count = 0;
+    int total = 0;
 };
 
 /// The meta layer on the real engine, with the game's shipped assets behind the test's own.

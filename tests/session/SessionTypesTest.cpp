@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "engine/data/Assets.h"
 #include "session/game/ApplicationConfig.h"
 #include "session/input/InputConfig.h"
 #include "session/levels/LevelsConfig.h"
@@ -17,6 +18,13 @@ TEST_F(SessionTypesTest, TheShippedConfigurationsLoad) {
     EXPECT_TRUE(LevelsConfig::Instance()->Tutorial().empty());
     ASSERT_EQ(LevelsConfig::Instance()->Main().size(), 1u);
     EXPECT_TRUE(dynamic_cast<const RunnerLevelData*>(LevelsConfig::Instance()->Main()[0].Get()));
+}
+
+TEST_F(SessionTypesTest, LevelDataHoldsItsAdditions) {
+    WriteAsset("Levels/Plain", R"({"type": "RunnerLevelData", "AdditionsData": [{}, {"ExtensionData": null}]})");
+    const auto& level = Assets::Get().Load<LevelDataBase>("Levels/Plain");
+    ASSERT_EQ(level.AdditionsData().size(), 2u);
+    EXPECT_FALSE(level.AdditionsData()[1].ExtensionData);
 }
 
 TEST_F(SessionTypesTest, DelaysAndFrameRatesAreNotNegative) {

@@ -62,7 +62,9 @@ enum class RoutineLife {
     /// Deactivating the object.
     WhileActive,
     /// That, or disabling the component.
-    WhileEnabled
+    WhileEnabled,
+    /// Nothing: it also starts and runs while the object is inactive.
+    WhileAlive
 };
 
 /// Refers to a started routine. Dropping the handle lets the routine run on.

@@ -30,6 +30,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, Routine
 void RoutineScheduler::StopAll(const Component& owner) {
     StopAll(owner, RoutineLife::WhileEnabled);
     StopAll(owner, RoutineLife::WhileActive);
+    StopAll(owner, RoutineLife::WhileAlive);
 }
 
 void RoutineScheduler::StopAll(const Component& owner, RoutineLife life) {

@@ -30,7 +30,7 @@ bool Component::IsDoomed() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, RoutineLife life) {
-    if (!_owner->IsActiveInHierarchy() || _stage == Stage::Destroyed) {
+    if ((!_owner->IsActiveInHierarchy() && life != RoutineLife::WhileAlive) || _stage == Stage::Destroyed) {
         Log::Error("{} cannot start a routine: it is inactive or destroyed", Label());
         return {};
     }

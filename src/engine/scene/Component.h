@@ -35,7 +35,7 @@ public:
     /// To be destroyed at the end of this frame, by itself or with its object.
     bool IsDoomed() const;
 
-    /// Runs the routine up to its first wait. The object must be active.
+    /// Runs the routine up to its first wait. The object must be active, unless the routine lives `WhileAlive`.
     RoutineHandle StartRoutine(Routine routine, RoutineLife life = RoutineLife::WhileActive);
     void StopRoutines();
 

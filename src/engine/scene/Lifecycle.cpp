@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routines/RoutineScheduler.h"
 
 namespace fennick::inline engine {
 
@@ -20,8 +21,9 @@ void Lifecycle::Settle(std::span<Component* const> components) {
     for (Component* component : components) {
         if (component->_owner->_isActiveInHierarchy) {
             Create(*component);
-        } else {
-            component->StopRoutines();
+        } else if (component->_hasRoutines) {
+            RoutineScheduler::Get().StopAll(*component, RoutineLife::WhileEnabled);
+            RoutineScheduler::Get().StopAll(*component, RoutineLife::WhileActive);
         }
     }
     for (Component* component : components) {

@@ -6,6 +6,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 
+#include <utility>
+
 namespace fennick::events {
 
 void CallbackAction::Describe(TypeBuilder<CallbackAction>& type) {
@@ -87,14 +89,19 @@ void RandomPositionAction::Describe(TypeBuilder<RandomPositionAction>& type) {
 }
 
 void RandomPositionAction::OnFirstFrame() {
-    if (!_target) {
+    ChooseTarget();
+}
+
+void RandomPositionAction::ChooseTarget() {
+    // Once only: a target that is gone later is missing, not replaced by this object.
+    if (!std::exchange(_isTargetChosen, true) && !_target) {
         _target = Owner();
     }
 }
 
 void RandomPositionAction::Fire() {
     // A fire may come before the first frame, which is where the target would be filled in.
-    OnFirstFrame();
+    ChooseTarget();
     Random& random = Random::Get();
     const Vector3 position{random.Range(_positionMin.x, _positionMax.x), random.Range(_positionMin.y, _positionMax.y),
                            random.Range(_positionMin.z, _positionMax.z)};

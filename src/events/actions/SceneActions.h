@@ -81,7 +81,8 @@ private:
     float _temporaryLifespan = 0;
 };
 
-/// Moves its target to a random local position in a box; without a target, its own object.
+/// Moves its target to a random local position in a box; without a target, its own object. A target that is
+/// destroyed later makes a fire throw a `NullReferenceError`.
 class RandomPositionAction final : public ActionBase {
 public:
     static void Describe(TypeBuilder<RandomPositionAction>& type);
@@ -90,10 +91,12 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void ChooseTarget();
 
     Handle<SceneObject> _target;
     Vector3 _positionMin{0, 0, 0};
     Vector3 _positionMax{1, 1, 1};
+    bool _isTargetChosen = false;
 };
 
 /// Has a clip player fade to a clip once those playing have finished.

@@ -1,9 +1,7 @@
 #include "events/actions/TimedActions.h"
 
-#include "engine/core/Time.h"
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/scene/SceneObject.h"
 
 namespace fennick::events {
 
@@ -21,26 +19,12 @@ void CooldownAction::Fire() {
     }
     _action->Fire();
     _isInCooldown = true;
-    _cooldownEnd = Time::Get().Now() + _delay;
-    WaitOutCooldown();
+    StartRoutine(EndCooldown(_delay), RoutineLife::WhileAlive);
 }
 
-void CooldownAction::OnEnable() {
-    if (_cooldownEnd && !_cooldown.IsRunning()) {
-        WaitOutCooldown();
-    }
-}
-
-void CooldownAction::WaitOutCooldown() {
-    if (Owner().IsActiveInHierarchy()) {
-        _cooldown = StartRoutine(EndCooldown(std::max(0.0, *_cooldownEnd - Time::Get().Now())));
-    }
-}
-
-Routine CooldownAction::EndCooldown(double seconds) {
+Routine CooldownAction::EndCooldown(float seconds) {
     co_await Seconds(seconds);
     _isInCooldown = false;
-    _cooldownEnd.reset();
 }
 
 void DelayedAction::Describe(TypeBuilder<DelayedAction>& type) {
@@ -52,7 +36,7 @@ void DelayedAction::Describe(TypeBuilder<DelayedAction>& type) {
 }
 
 void DelayedAction::Fire() {
-    StartRoutine(FireLater(_delay));
+    StartRoutine(FireLater(_delay), RoutineLife::WhileAlive);
 }
 
 Routine DelayedAction::FireLater(float delay) {

@@ -2,8 +2,8 @@
 
 #include "events/actions/ActionBase.h"
 
-// Actions that wait in game time, which stops with the time scale. Their waits are routines of the component, so
-// they end with it.
+// Actions that wait in game time, which stops with the time scale. Their waits are routines of the component that
+// run on while its object is inactive, and end when it is destroyed.
 
 namespace fennick::events {
 
@@ -17,22 +17,16 @@ public:
     void Fire() override;
 
 private:
-    void OnEnable() override;
-    void WaitOutCooldown();
-    Routine EndCooldown(double seconds);
+    Routine EndCooldown(float seconds);
 
     float _delay = 0;
     Handle<ActionBase> _action;
+    /// A cooldown set in data has no wait, and never ends.
     bool _isInCooldown = false;
-
-    /// When the cooldown that a fire began ends, in game time. An object that is switched off meanwhile takes the
-    /// wait up again when it comes back; a cooldown set in data has none, and never ends.
-    std::optional<double> _cooldownEnd;
-    RoutineHandle _cooldown;
 };
 
-/// Fires its action `_delay` seconds after each fire. Fires overlap, and those pending when the object is
-/// deactivated or destroyed never happen.
+/// Fires its action `_delay` seconds after each fire, also while its object is inactive. Fires overlap, and those
+/// pending when the component is destroyed never happen.
 class DelayedAction final : public ActionBase {
 public:
     static void Describe(TypeBuilder<DelayedAction>& type);

@@ -8,7 +8,9 @@ namespace fennick::meta {
 using persistence::SaveManager;
 
 void UnlockableItem::SaveData::Describe(TypeBuilder<SaveData>& type) {
-    type.Field("IsUnlocked", &SaveData::IsUnlocked).Field("IsRewardEarned", &SaveData::IsRewardEarned);
+    type.Namespace("Corvane.Meta.Runtime.Unlocks")
+        .Field("IsUnlocked", &SaveData::IsUnlocked)
+        .Field("IsRewardEarned", &SaveData::IsRewardEarned);
 }
 
 UnlockableItem::UnlockableItem(std::string savingKey, std::vector<const IUnlockCondition*> conditions,

@@ -44,8 +44,8 @@ protected:
 };
 
 /// Where an assignment of `value` puts the index of a ladder of `length` steps, which must not be empty. A looped
-/// ladder runs from 0 to `length` − 2 and starts over, so its top step is only ever reached by being skipped; one
-/// of a single step stays at 0. Any other is clamped.
+/// ladder runs from 0 to `length` − 2 and starts over, so its top step is bought but never stood on; one of a
+/// single step stays at 0. Any other is clamped.
 int PlaceUpgradeIndex(int value, int length, bool isLooped);
 
 /// Throws when the ladder has no steps.

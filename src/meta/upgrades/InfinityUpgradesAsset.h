@@ -111,9 +111,6 @@ public:
     /// After each level-up, with the step of the new level.
     Signal<UpgradeReward*> Upgraded;
 
-protected:
-    IUpgradeHolder& ContainerHolder() override { return *this; }
-
 private:
     std::string LevelIndexSaveKey() const { return "game.meta." + Name() + ".level"; }
     InfinityUpgrade& GetUpgradeByIndex(int level);

@@ -12,7 +12,6 @@ namespace fennick::presentation {
 void PlayerDeathCameraShake::Describe(TypeBuilder<PlayerDeathCameraShake>& type) {
     type.Namespace("Corvane.Misc.VirtualCameras")
         .Requires<VirtualCamera>()
-        .Requires<CameraNoise>()
         .Field("_amplitudeByRealTime", &PlayerDeathCameraShake::_amplitudeByRealTime)
         .Operation("StartShake", &PlayerDeathCameraShake::StartShake)
         .Operation("StopShake", &PlayerDeathCameraShake::StopShake);
@@ -21,6 +20,10 @@ void PlayerDeathCameraShake::Describe(TypeBuilder<PlayerDeathCameraShake>& type)
 void PlayerDeathCameraShake::OnCreate() {
     _camera = Owner().Find<VirtualCamera>();
     _noise = Owner().Find<CameraNoise>();
+    if (!_noise) {
+        // Still until shaken.
+        _noise = Owner().Add<CameraNoise>([](CameraNoise& noise) { noise.SetAmplitude(0); });
+    }
     using events::EventManager;
     EventManager::Add(events::GameStatesEM::EndGame, {this, &PlayerDeathCameraShake::StopShake}).AddTo(_eventDisposal);
     EventManager::Add(events::CameraEM::StopShake, {this, &PlayerDeathCameraShake::StopShake}).AddTo(_eventDisposal);

@@ -8,7 +8,7 @@
 namespace fennick::presentation {
 
 /// Shakes the virtual camera on its object along a curve of real time, on `CameraEM::StartShake`, until the curve
-/// ends, `CameraEM::StopShake` or `GameStatesEM::EndGame`.
+/// ends, `CameraEM::StopShake` or `GameStatesEM::EndGame`. Without a `CameraNoise`, it adds one that stands still.
 class PlayerDeathCameraShake final : public Component {
 public:
     static void Describe(TypeBuilder<PlayerDeathCameraShake>& type);

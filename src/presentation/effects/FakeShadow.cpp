@@ -41,7 +41,11 @@ void FakeShadow::OnLateUpdate() {
             FromEuler({keeps(RotationMode::X) ? angles.x : 0, keeps(RotationMode::Y) ? angles.y : 0,
                        keeps(RotationMode::Z) ? angles.z : 0}));
     }
-    transform.SetLocalScale(_initialScale * config.ScaleByDistance().Evaluate(std::abs(ground.y - config.YOffset())));
+    // A curve without keys says nothing about size; read as 0, it would make every shadow vanish.
+    if (!config.ScaleByDistance().Keys().empty()) {
+        transform.SetLocalScale(_initialScale *
+                                config.ScaleByDistance().Evaluate(std::abs(ground.y - config.YOffset())));
+    }
 }
 
 } // namespace fennick::presentation

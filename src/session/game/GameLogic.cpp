@@ -73,8 +73,9 @@ void GameLogic::Restart() {
 }
 
 void GameLogic::Prepare() {
-    const Asset<LevelDataBase> level = LevelManager::CurrentLevelData();
     EventManager::Invoke(MainEnumEvent::Clear);
+    // As it stands once the scene was cleared.
+    const Asset<LevelDataBase> level = LevelManager::CurrentLevelData();
     EventManager::Invoke<Asset<LevelDataBase>>(MainEnumEvent::PrepareLevel, level);
     EventManager::Invoke<Asset<LevelDataBase>>(MainEnumEvent::PreparePlayer, level);
     EventManager::Invoke(MainEnumEvent::PrepareGame);

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
+#include "persistence/analytics/AnalyticsExtensions.h"
 #include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
 #include "persistence/stats/CurrentLevel.h"
@@ -20,7 +21,10 @@ constexpr std::string_view RealLevelIndexKey = "RealLevelIndex";
 } // namespace
 
 void LevelManager::Describe(TypeBuilder<LevelManager>& type) {
-    type.Namespace("Corvane.Core.Runtime.Levels").Field("Generators", &LevelManager::_generators);
+    // Names the key of the tracked variable that the manager feeds.
+    type.Namespace("Corvane.Core.Runtime.Levels")
+        .Attribute(persistence::TrackableAttribute(PASSED_LEVELS_KEY))
+        .Field("Generators", &LevelManager::_generators);
 }
 
 int LevelManager::LevelIndex() {

@@ -102,6 +102,10 @@ TEST_F(RoutineTest, ARoutineEndsWithItsOwnerAndFreesItsLocals) {
              host.Owner().SetActive(true);
          },
          false},
+        {RoutineLife::WhileAlive, [](Host& host, RoutineHandle) { host.Owner().SetActive(false); }, true},
+        {RoutineLife::WhileAlive, disable, true},
+        {RoutineLife::WhileAlive, [](Host& host, RoutineHandle) { host.StopRoutines(); }, false},
+        {RoutineLife::WhileAlive, [](Host& host, RoutineHandle) { Destroy(host.Owner()); }, false},
     };
     for (const auto& [life, act, survives] : cases) {
         const auto count = std::make_shared<int>();
@@ -114,7 +118,17 @@ TEST_F(RoutineTest, ARoutineEndsWithItsOwnerAndFreesItsLocals) {
         EXPECT_EQ(count.use_count(), survives ? 2 : 1);
         EXPECT_EQ(handle.IsRunning(), survives);
     }
-    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 1U);
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), 3U);
+
+    // Only one that lives as long as its component starts on an inactive object.
+    auto& sleeper = World::Get().Create("Sleeper").Add<Host>();
+    sleeper.Owner().SetActive(false);
+    const auto count = std::make_shared<int>();
+    EXPECT_FALSE(sleeper.StartRoutine(Count(count)).IsRunning());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot start a routine")));
+    EXPECT_TRUE(sleeper.StartRoutine(Count(count), RoutineLife::WhileAlive).IsRunning());
+    Step();
+    EXPECT_EQ(*count, 1);
 }
 
 TEST_F(RoutineTest, OneThatEndsItselfRunsOnlyToItsNextWait) {

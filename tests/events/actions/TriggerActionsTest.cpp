@@ -91,13 +91,15 @@ TEST_F(TriggerActionsTest, ACooldownDropsFiresUntilItsGameTimeIsUp) {
     cooldown.Fire();
     EXPECT_THAT(Fired(), ElementsAre("A", "A"));
 
-    // Switched off meanwhile, it takes the wait up again.
+    // An inactive object's cooldown runs out all the same, and it can be fired.
     RunFor(1);
     cooldown.Owner().SetActive(false);
-    RunFor(2);
-    cooldown.Owner().SetActive(true);
-    EXPECT_TRUE(cooldown.IsInCooldown());
-    RunFor(0.1);
+    RunFor(1.1);
+    EXPECT_FALSE(cooldown.IsInCooldown());
+    cooldown.Fire();
+    cooldown.Fire();
+    EXPECT_THAT(Fired(), ElementsAre("A"));
+    RunFor(2.1);
     EXPECT_FALSE(cooldown.IsInCooldown());
 
     auto& stuck = Action<CooldownAction>(R"("Delay": 0, "_action": "A#Counter", "IsInCooldown": true)");
@@ -127,6 +129,15 @@ TEST_F(TriggerActionsTest, DelayedFiresOverlapAndDieWithTheComponent) {
     Destroy(delayed);
     RunFor(1);
     EXPECT_THAT(Fired(), IsEmpty());
+
+    // Neither an inactive object nor a disabled component drops a fire.
+    auto& sleeper = Action<DelayedAction>(R"("_action": "A#Counter")");
+    sleeper.Fire();
+    sleeper.Owner().SetActive(false);
+    sleeper.Fire();
+    sleeper.SetEnabled(false);
+    RunFor(1.1);
+    EXPECT_THAT(Fired(), ElementsAre("A", "A"));
 }
 
 TEST_F(TriggerActionsTest, AChanceFiresThatManyTimesInAHundred) {
@@ -261,6 +272,12 @@ TEST_F(TriggerActionsTest, ARandomPositionLiesInItsBoxAlsoBeforeTheFirstFrame) {
     const Vector3 position = target.Owner().FindChild("A")->GetTransform().LocalPosition();
     EXPECT_EQ(position.x, 2);
     EXPECT_THAT(position.y, AllOf(Ge(2.f), Lt(3.f)));
+    EXPECT_EQ(target.GetTransform().LocalPosition(), Vector3());
+
+    // Its own object stands in only for a target that was never set.
+    Destroy(*target.Owner().FindChild("A"));
+    Step();
+    EXPECT_THROW(target.Fire(), NullReferenceError);
     EXPECT_EQ(target.GetTransform().LocalPosition(), Vector3());
 }
 

@@ -133,6 +133,22 @@ TEST_F(ProductTest, AChestGivesEachOfItsRewards) {
     listening.Invoke();
 }
 
+TEST_F(ProductTest, EventRewardsRaiseTheirChannelAssets) {
+    WriteAsset("Events/Opened", R"({"type": "VoidEvent"})");
+    WriteAsset("Events/Bonus", R"({"type": "IntEvent", "_value": 7})");
+    const Tally& tally = Spawn(R"({"components": [{"type": "Tally"},
+        {"type": "VoidListener", "_gameEvent": "Events/Opened", "_eventResponse": [{"target": "#Tally", "operation": "Add"}]},
+        {"type": "IntListener", "_gameEvent": "Events/Bonus",
+         "_eventResponse": [{"target": "#Tally", "operation": "AddAmount"}]}]})")
+                             .Require<Tally>();
+    Product& product = SpawnProduct(R"({"_reward": {"type": "ChestReward", "Rewards": [
+        {"type": "VoidEventReward", "_event": "Events/Opened"}, {"type": "IntEventReward", "_event": "Events/Bonus"}]}})")
+                           .GetProduct();
+    EXPECT_TRUE(product.TryBuy());
+    EXPECT_EQ(tally.count, 1);
+    EXPECT_EQ(tally.total, 7);
+}
+
 TEST_F(ProductTest, MissingPiecesOfAProductAreFaultsOfTheData) {
     const std::vector<std::string> products = {
         R"({"_price": null})",
@@ -140,6 +156,8 @@ TEST_F(ProductTest, MissingPiecesOfAProductAreFaultsOfTheData) {
         R"({"_price": {"type": "MultiplePrice", "_prices": [null]}})",
         R"({"_reward": {"type": "CurrencyReward", "Count": 1}})",
         R"({"_reward": {"type": "ChestReward", "Rewards": [null]}})",
+        R"({"_reward": {"type": "VoidEventReward"}})",
+        R"({"_reward": {"type": "IntEventReward"}})",
     };
     for (const std::string& json : products) {
         Product& product = SpawnProduct(json).GetProduct();

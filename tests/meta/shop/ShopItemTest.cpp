@@ -126,6 +126,7 @@ TEST_F(ShopItemTest, TheFirstReadOfTheUnlockStateSavesWhatTheItemStartsWith) {
     EXPECT_FALSE(SaveManager::HasKey("Unlocks.Shield"));
     EXPECT_TRUE(item.IsUnlocked());
     EXPECT_EQ(SaveManager::Load("Unlocks.Shield", "none"), R"({"IsUnlocked":true,"IsRewardEarned":false})");
+    EXPECT_EQ(TypeOf<UnlockableItem::SaveData>().FullName(), "Corvane.Meta.Runtime.Unlocks.SaveData");
 
     ShopItem& plain = Item("Plain", fmt::format(R"("Product": {})", Product(0, 1)));
     EXPECT_TRUE(plain.IsUnlocked());

@@ -234,6 +234,9 @@ TEST_F(AstarTest, APathRunsFromAfterTheStartToTheTarget) {
     auto& grid = finder.Owner().Require<AstarGridOfNodes>();
     EXPECT_THAT(Cells(finder.FindPath(PointOf(grid, 0, 0), PointOf(grid, 3, 0))),
                 ElementsAre(Vector2Int(1, 0), Vector2Int(2, 0), Vector2Int(3, 0)));
+    // Of the equally short ways, the search takes the node nearest the target first.
+    EXPECT_THAT(Cells(finder.FindPath(PointOf(grid, 0, 0), PointOf(grid, 2, 2))),
+                ElementsAre(Vector2Int(1, 1), Vector2Int(2, 2)));
     EXPECT_THAT(finder.FindPath(PointOf(grid, 1, 1), PointOf(grid, 1, 1) + Vector3(0.1f, 0, 0.1f)), IsEmpty());
     EXPECT_THAT(finder.FindPath(PointOf(grid, 0, 0), {99, 0, 99}), IsEmpty());
     EXPECT_THAT(TakeMessages(), Contains("Start or target AstarNode = null"));

@@ -7,6 +7,8 @@
 #include "persistence/stats/SavedNumber.h"
 #include "support/EngineTest.h"
 
+#include <locale>
+
 namespace fennick::persistence {
 namespace {
 
@@ -65,9 +67,20 @@ TEST_F(PlayerStatsTest, TheAttemptCountFollowsTheCurrentLevel) {
     EXPECT_THAT(Stored(), IsSupersetOf<StoredEntries>({{"ATTEMPT_COUNT_2", 4}, {"ATTEMPT_COUNT_3", 1}}));
 }
 
+/// Writes numbers as much of Europe does: "1.234,5".
+struct CommaNumbers final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST_F(PlayerStatsTest, NumbersAsTextIgnoreTheDevicesLanguage) {
-    GlobalParameters::SetDoubleLevelNumber(2.5);
-    EXPECT_EQ(SaveManager::Load("LEVELNUM", ""), "2.5");
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    const auto restore = std::unique_ptr<const std::locale, void (*)(const std::locale*)>(
+        &previous, [](const std::locale* locale) { std::locale::global(*locale); });
+    GlobalParameters::SetDoubleLevelNumber(1234.5);
+    EXPECT_EQ(SaveManager::Load("LEVELNUM", ""), "1234.5");
+    EXPECT_EQ(GlobalParameters::DoubleLevelNumber(), 1234.5);
 
     const std::vector<std::pair<std::string, double>> readable = {
         {"7", 7}, {" +7 ", 7}, {"-0.5", -0.5}, {"1e3", 1000}, {"1E+20", 1e20}, {"123456789012", 123456789012.0}};

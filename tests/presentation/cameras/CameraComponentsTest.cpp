@@ -147,6 +147,7 @@ TEST_F(CameraComponentsTest, AShakeFollowsItsCurveInRealTimeAndEndsAtRest) {
     };
     PlayerDeathCameraShake& shake = shaker("[[0, 0], [1, 2]]");
     const CameraNoise& noise = shake.Owner().Require<CameraNoise>();
+    EXPECT_EQ(noise.Amplitude(), 0) << "still until shaken";
     Time::Get().SetScale(0.25f);
     EventManager::Invoke(events::CameraEM::StartShake);
     RunFor(0.5);
@@ -172,9 +173,13 @@ TEST_F(CameraComponentsTest, AShakeFollowsItsCurveInRealTimeAndEndsAtRest) {
     PlayerDeathCameraShake& instant = shaker("[[0, 3]]");
     instant.StartShake();
     EXPECT_EQ(instant.Owner().Require<CameraNoise>().Amplitude(), 0);
-    PlayerDeathCameraShake& empty = shaker("[]");
+    auto& empty = Spawn(R"({"components": [{"type": "CameraNoise", "amplitude": 0.5},
+                                            {"type": "PlayerDeathCameraShake", "_amplitudeByRealTime": []}]})")
+                      .Require<PlayerDeathCameraShake>();
     empty.StartShake();
-    EXPECT_EQ(empty.Owner().Require<CameraNoise>().Amplitude(), 1);
+    Step();
+    EXPECT_EQ(empty.Owner().Require<CameraNoise>().Amplitude(), 0.5f);
+    EXPECT_FALSE(empty.IsShaking());
 }
 
 TEST_F(CameraComponentsTest, TheCutSceneHasACullingMaskOfItsOwn) {

@@ -133,6 +133,17 @@ TEST_F(EffectComponentsTest, AFakeShadowKeepsToTheGroundAndShrinksWithHeight) {
     EXPECT_THAT(shadow.Position(), IsNear(Vector3(2, 4.2f, 3)));
 }
 
+TEST_F(EffectComponentsTest, AFakeShadowWithoutACurveKeepsItsSize) {
+    WriteAsset("Configs/FakeShadowConfig", R"({"type": "FakeShadowConfig", "_yOffset": 0.1, "_scaleByDistance": []})");
+    Restart();
+    SceneObject& body = Spawn(R"({"position": [0, 3, 0], "children": [
+        {"name": "Shadow", "scale": [2, 2, 2], "components": [{"type": "FakeShadow"}]}]})");
+    Step();
+    const Transform& shadow = body.FindChild("Shadow")->GetTransform();
+    EXPECT_THAT(shadow.Position(), IsNear(Vector3(0, 3.1f, 0)));
+    EXPECT_THAT(shadow.LocalScale(), IsNear(Vector3(2)));
+}
+
 TEST_F(EffectComponentsTest, AJigglingBoneLagsBehindWithinItsLimits) {
     SceneObject& bone = Spawn(R"({"position": [0, 0, 5], "components": [{"type": "RubberEffect"}]})");
     Step();

@@ -223,6 +223,17 @@ TEST_F(GameSessionTest, TheNextLevelIsAnotherAttemptAtTheSameCount) {
     EXPECT_EQ(persistence::SaveManager::Load("ATTEMPT_COUNT_0", 0), 2);
 }
 
+TEST_F(GameSessionTest, ThePrepareKeysCarryTheLevelAsItIsOnceTheSceneIsCleared) {
+    WriteAsset("Levels/Next", R"({"type": "RunnerLevelData"})");
+    Spawn(R"({"components": [{"type": "LevelManager"}]})");
+    EventManager::Add(MainEnumEvent::Clear,
+                      [] { LevelManager::Generate(Assets::Get().Load<LevelDataBase>("Levels/Next")); });
+    Heard();
+    Raise(MainEnumEvent::NextLevel);
+    EXPECT_THAT(Heard(),
+                ElementsAre("Clear", "PrepareLevel Next", "PreparePlayer Next", "PrepareGame", "OpenStartGame"));
+}
+
 TEST_F(GameSessionTest, PauseIsAFlagThatEachPauseTurns) {
     Raise(MainEnumEvent::Pause);
     EXPECT_TRUE(States().IsPaused());

@@ -2,6 +2,7 @@
 
 #include "../SessionFixture.h"
 #include "engine/data/Assets.h"
+#include "persistence/analytics/AnalyticsExtensions.h"
 #include "persistence/analytics/VariableTracker.h"
 #include "persistence/saving/SaveManager.h"
 
@@ -174,6 +175,9 @@ TEST_F(LevelManagerTest, WhileEnabledItTracksTheLevelsPassed) {
     ASSERT_TRUE(persistence::VariableTracker::TryGetData(LevelManager::PASSED_LEVELS_KEY, data));
     EXPECT_EQ(data.CurrentIntValue, 1);
     EXPECT_EQ(data.MaxIntValue, 1);
+    const auto* key = TypeOf<LevelManager>().FindAttribute<persistence::TrackableAttribute>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->CustomName(), "Level Passed");
 }
 
 TEST_F(LevelManagerTest, NoLevelComesBeforeTheFirst) {

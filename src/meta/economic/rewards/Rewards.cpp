@@ -48,4 +48,26 @@ void CustomEventReward::TakeReward() {
     events::EventManager::Invoke(_eventKey);
 }
 
+void VoidEventReward::Describe(TypeBuilder<VoidEventReward>& type) {
+    type.Base<IReward>().Namespace(std::string(RewardsNamespace)).Field("_event", &VoidEventReward::_event);
+}
+
+void VoidEventReward::TakeReward() {
+    if (!_event) {
+        throw NullReferenceError("A void event reward has no event");
+    }
+    _event->Invoke();
+}
+
+void IntEventReward::Describe(TypeBuilder<IntEventReward>& type) {
+    type.Base<IReward>().Namespace(std::string(RewardsNamespace)).Field("_event", &IntEventReward::_event);
+}
+
+void IntEventReward::TakeReward() {
+    if (!_event) {
+        throw NullReferenceError("An int event reward has no event");
+    }
+    _event->Invoke();
+}
+
 } // namespace fennick::meta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/gameevents/GameEvent.h"
 #include "meta/economic/currencies/Currency.h"
 #include "meta/economic/rewards/IReward.h"
 
@@ -49,6 +50,28 @@ public:
 
 private:
     std::string _eventKey;
+};
+
+/// Raises a channel asset without a value. Throws when there is none.
+class VoidEventReward final : public IReward {
+public:
+    static void Describe(TypeBuilder<VoidEventReward>& type);
+
+    void TakeReward() override;
+
+private:
+    Asset<events::VoidEvent> _event;
+};
+
+/// Raises a channel asset with the number that the asset holds. Throws when there is none.
+class IntEventReward final : public IReward {
+public:
+    static void Describe(TypeBuilder<IntEventReward>& type);
+
+    void TakeReward() override;
+
+private:
+    Asset<events::IntEvent> _event;
 };
 
 } // namespace fennick::meta
