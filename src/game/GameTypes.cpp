@@ -30,6 +30,9 @@
 #include "game/screens/ResultPopups.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/StartGamePopup.h"
+#include "game/skills/LimitedSkillButton.h"
+#include "game/skills/SkillButton.h"
+#include "game/skills/SkillEnumReward.h"
 
 namespace fennick::game {
 
@@ -45,6 +48,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
+
+    // Skills and defenders.
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 }
 
 } // namespace fennick::game
