@@ -233,7 +233,7 @@ private:
         Json written = {{"name", name}, {"children", Json::array()}};
         for (const Handle<SceneObject>& child : children) {
             const std::string original = TemplateOf(*child);
-            const std::string childName = fmt::format("{}{}", child->Name(), ++_counts[child->Name()]);
+            const std::string childName = fmt::format("{}_{}", child->Name(), ++_counts[child->Name()]);
             const Transform& transform = child->GetTransform();
             written["children"].push_back(
                 TemplateChild(childName, original, transform.LocalPosition(), ToEuler(transform.LocalRotation()).y));
