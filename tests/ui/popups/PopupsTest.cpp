@@ -281,7 +281,9 @@ TEST_F(PopupsTest, WhatTheCatalogueLacksThrowsBeforeAnythingIsMade) {
                     fmt::format("Popup With Type {} not exist in config", TypeOf<Missing>().FullName())));
     EXPECT_THAT([&] { _screen->OpenPopup<NotePopup>("Attic"); },
                 ThrowsWith<NullReferenceError>("Popup With Name Attic not exist in config"));
-    EXPECT_THAT([&] { _screen->OpenPopup<OtherPopup>("Shop"); }, Throws<NullReferenceError>());
+    EXPECT_THAT([&] { _screen->OpenPopup<OtherPopup>("Shop"); },
+                ThrowsWith<NullReferenceError>(
+                    fmt::format("Popup With Name Shop is not a {}", TypeOf<OtherPopup>().FullName())));
     EXPECT_EQ(_screen->BackgroundCount(), 0);
     EXPECT_EQ(Count("PopupBackground"), 0);
 }
