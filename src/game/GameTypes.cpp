@@ -14,6 +14,10 @@
 #include "game/screens/ResultPopups.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/StartGamePopup.h"
+#include "game/tutorial/TutButton.h"
+#include "game/tutorial/TutControl.h"
+#include "game/tutorial/TutorialClickControl.h"
+#include "game/tutorial/TutorialPopup.h"
 
 namespace fennick::game {
 
@@ -22,6 +26,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 }
 
 } // namespace fennick::game
