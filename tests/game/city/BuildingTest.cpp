@@ -1,11 +1,11 @@
 #include "game/city/Building.h"
 
 #include "../CityTest.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/scene/Template.h"
 #include "game/damage/DestroyableProp.h"
 
 namespace fennick::game {
@@ -51,7 +51,8 @@ TEST_F(BuildingTest, ABuildingFallsApartOnceAndAKeyBuildingHidesItsObjects) {
 }
 
 TEST_F(BuildingTest, AShippedHouseCrumblesIntoPiecesThatFlyOffAndAreGoneSevenSecondsLater) {
-    Spawn(R"({"layer": "Ground", "components": [{"type": "BoxCollider", "size": [40, 1, 40], "center": [0, -0.5, 0]}]})");
+    Spawn(
+        R"({"layer": "Ground", "components": [{"type": "BoxCollider", "size": [40, 1, 40], "center": [0, -0.5, 0]}]})");
     SceneObject& house = Instantiate(Assets::Get().Load<Template>("Templates/City/House1"));
     Building& building = house.Require<Building>();
     ASSERT_THAT(building.DestroyableParts(), SizeIs(1));

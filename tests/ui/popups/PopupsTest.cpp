@@ -320,6 +320,9 @@ protected:
 
 TEST_F(ShippedPopupsTest, TheBackgroundFadesInAndOutAndAway) {
     Screen::Get().Resize({360, 640});
+    // The shipped catalogue lists the game's popups, which this layer cannot load; its background is this layer's.
+    WriteAsset("Configs/PopupsConfig",
+               R"({"type": "PopupsConfig", "PopupsBackground": "Templates/UI/PopupBackground"})");
     auto& screen = Spawn(R"({"components": [{"type": "Canvas"}, {"type": "BaseScreen"}]})").Require<BaseScreen>();
     WriteAsset("Templates/Test/Plain", R"({"name": "Plain", "components": [{"type": "NotePopup"}]})");
     auto& original = Assets::Get().Load<Template>("Templates/Test/Plain").Root().Require<NotePopup>();
