@@ -1,6 +1,22 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/city/Building.h"
+#include "game/city/CellType.h"
+#include "game/city/LevelGenConfig.h"
+#include "game/city/LevelGenerator.h"
+#include "game/city/LevelGrid.h"
+#include "game/city/RandomVisual.h"
+#include "game/city/RoadGenerator.h"
+#include "game/damage/BuildingsConfig.h"
+#include "game/damage/DeformationObject.h"
+#include "game/damage/DestroyAllTrigger.h"
+#include "game/damage/DestroyableProp.h"
+#include "game/damage/ExplosiveBounceAffector.h"
+#include "game/damage/ExplosiveSpawner.h"
+#include "game/damage/Health.h"
+#include "game/damage/HealthProgressBar.h"
+#include "game/damage/PhysicsDemolition.h"
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelProgressionConfig.h"
@@ -14,6 +30,9 @@
 #include "game/screens/ResultPopups.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/StartGamePopup.h"
+#include "game/skills/LimitedSkillButton.h"
+#include "game/skills/SkillButton.h"
+#include "game/skills/SkillEnumReward.h"
 #include "game/tutorial/TutButton.h"
 #include "game/tutorial/TutControl.h"
 #include "game/tutorial/TutorialClickControl.h"
@@ -22,11 +41,21 @@
 namespace fennick::game {
 
 void RegisterTypes(TypeRegistry& types) {
+    // Damage and the city.
+    types.Add<Health, HealthProgressBar, BuildingsConfig, PhysicsDemolition, ExplosiveSpawner,
+              ExplosiveBounceAffector>();
+    types.Add<DestroyableProp, DeformationObject, DestroyAllTrigger>();
+    types.Add<GridObject, Road, Props, Building, House, BigBuilding, KeyBuilding>();
+    types.Add<CellType, LevelGrid, LevelGenConfig, CellTemplatesHolder, LevelGenerator, RoadGenerator, RandomVisual>();
+
     // The flow from the loading screen to a level and back, and its screens.
     types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // Skills and defenders.
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 }
 
 } // namespace fennick::game

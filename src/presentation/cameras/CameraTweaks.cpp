@@ -9,7 +9,7 @@
 namespace fennick::presentation {
 
 void LockCameraY::Describe(TypeBuilder<LockCameraY>& type) {
-    type.Base<CameraExtension>().Field("_yPosition", &LockCameraY::_yPosition);
+    type.Namespace("Corvane.Misc.VirtualCameras").Base<CameraExtension>().Field("_yPosition", &LockCameraY::_yPosition);
 }
 
 void CameraKeyboardMovement::Describe(TypeBuilder<CameraKeyboardMovement>& type) {

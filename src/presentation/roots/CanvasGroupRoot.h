@@ -12,6 +12,11 @@ class CanvasGroupRoot final : public UIRootProvider {
 public:
     static void Describe(TypeBuilder<CanvasGroupRoot>& type);
 
+    CanvasGroupRoot() = default;
+
+    /// A fade ends with the provider that started it, so that a replaced one cannot fight its successor.
+    ~CanvasGroupRoot() override { _fade.Kill(); }
+
     bool IsActive() const override;
     Handle<SceneObject> Root() const override;
     void Reset(SceneObject& parent) override;

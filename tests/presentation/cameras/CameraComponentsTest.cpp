@@ -225,5 +225,21 @@ TEST_F(CameraComponentsTest, TheKeyboardMovesTheCameraFasterWithShift) {
     EXPECT_THAT(rig.GetTransform().Position() - before, IsNear(Vector3(2, 0, 2), 0.1f));
 }
 
+TEST_F(CameraComponentsTest, DataNamesTheHelpersByTheirFullNames) {
+    EXPECT_THAT(
+        (std::vector{TypeOf<VirtualCameraFollowTargetSetter>().FullName(),
+                     TypeOf<VirtualCameraPositionResetter>().FullName(), TypeOf<PlayerDeathCameraShake>().FullName(),
+                     TypeOf<LockCameraY>().FullName(), TypeOf<VirtualCameraSwitcher>().FullName(),
+                     TypeOf<VirtualCameraPrioritySwitchMode>().FullName(),
+                     TypeOf<VirtualCameraBlendModeSwitch>().FullName(), TypeOf<CullingMaskSwitcher>().FullName(),
+                     TypeOf<CameraKeyboardMovement>().FullName()}),
+        ElementsAre("Corvane.Misc.VirtualCameras.VirtualCameraFollowTargetSetter",
+                    "Corvane.Misc.VirtualCameras.VirtualCameraPositionResetter",
+                    "Corvane.Misc.VirtualCameras.PlayerDeathCameraShake", "Corvane.Misc.VirtualCameras.LockCameraY",
+                    "Corvane.Misc.VirtualCameras.Switching.VirtualCameraSwitcher",
+                    "Corvane.Misc.VirtualCameras.Switching.VirtualCameraPrioritySwitchMode",
+                    "VirtualCameraBlendModeSwitch", "CullingMaskSwitcher", "CameraKeyboardMovement"));
+}
+
 } // namespace
 } // namespace fennick::presentation

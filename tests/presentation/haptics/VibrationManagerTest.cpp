@@ -28,6 +28,14 @@ public:
     std::optional<int> SdkLevel() const override { return 8; }
 };
 
+std::vector<std::string> seen;
+
+/// Notes whether vibration is on when it is created and on its first frame.
+class SwitchProbe final : public Component {
+    void OnCreate() override { seen.push_back(fmt::format("create {}", VibrationManager::IsActive())); }
+    void OnFirstFrame() override { seen.push_back(fmt::format("first {}", VibrationManager::IsActive())); }
+};
+
 class VibrationManagerTest : public EngineTest {
 protected:
     void Configure(EngineOptions& options) override {
@@ -41,6 +49,7 @@ protected:
     void Install(Engine& engine, TypeRegistry& types) override {
         persistence::RegisterTypes(types);
         RegisterTypes(types);
+        types.Add<SwitchProbe>();
         AddLoadHooks(engine);
     }
 
@@ -84,6 +93,14 @@ TEST_F(VibrationManagerTest, SwitchedOffItIsSilentUntilTheNextStart) {
     Restart();
     EXPECT_TRUE(VibrationManager::IsActive());
     EXPECT_EQ(KeyValueStore::Get().GetInt(VibrationManager::PrefsKey, -1), 1);
+}
+
+TEST_F(VibrationManagerTest, VibrationComesOnBetweenTheFirstScenesCreationAndItsFirstFrame) {
+    WriteAsset("HapticsProbeScene", R"({"objects": [{"name": "Probe", "components": [{"type": "SwitchProbe"}]}]})");
+    seen.clear();
+    Restart("HapticsProbeScene");
+    Step();
+    EXPECT_THAT(seen, ElementsAre("create false", "first true"));
 }
 
 TEST_F(VibrationManagerTest, AnOldPhoneNeverVibrates) {

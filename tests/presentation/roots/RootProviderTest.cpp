@@ -142,6 +142,7 @@ TEST_F(RootProviderTest, ARootStillShowingCanBeHiddenAndANewTransitionCancelsThe
     behavior.ChangeType(std::move(other));
     RunFor(0.3);
     EXPECT_TRUE(Content(behavior).IsActive());
+    EXPECT_FLOAT_EQ(group.Alpha(), 1);
     EXPECT_THAT(_calls, ElementsAre(Pair("hidden", 1), Pair("shown", 1)));
     EXPECT_THAT([&] { behavior.ChangeType(nullptr); }, ThrowsWith<NullReferenceError>("Root is null!"));
 }

@@ -1,0 +1,94 @@
+#include "game/city/Building.h"
+
+#include "engine/core/Errors.h"
+#include "engine/data/References.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "game/city/Namespaces.h"
+#include "presentation/haptics/VibrationManager.h"
+
+namespace fennick::game {
+
+void Building::Describe(TypeBuilder<Building>& type) {
+    type.Namespace(std::string(GridObjectsNamespace))
+        .Base<GridObject>()
+        .Field("burnFX", &Building::burnFX)
+        .Field("health", &Building::health)
+        .Field("_destroyable", &Building::_destroyable)
+        .Field("explosiveSpawner", &Building::explosiveSpawner)
+        .Field("_civilianExplosionTemplate", &Building::_civilianExplosionTemplate)
+        .Field("IsKeyBuilding", &Building::_isKeyBuilding)
+        .Field("IsDestroyed", &Building::_isDestroyed)
+        .Operation("DestroyBuilding", &Building::DestroyBuilding)
+        .Operation("ShowBurnFX", &Building::ShowBurnFX);
+}
+
+Health& Building::GetHealth() const {
+    if (!health) {
+        throw NullReferenceError(fmt::format("{} has no health", Owner().Name()));
+    }
+    return *health;
+}
+
+void Building::DestroyBuilding() {
+    if (_isDestroyed) {
+        return;
+    }
+    if (burnFX) {
+        burnFX->SetActive(false);
+    }
+    presentation::VibrationManager::Vibrate(HapticKind::HeavyImpact);
+    ActivateAllPhysics();
+    if (explosiveSpawner) {
+        explosiveSpawner->SpawnExplosion();
+    }
+    SpawnExplosionCivilians();
+    _isDestroyed = true;
+}
+
+void Building::ActivateAllPhysics() {
+    for (const Handle<PhysicsDemolition>& part : _destroyable) {
+        if (part) {
+            part->ActivatePhysics(false);
+        }
+    }
+}
+
+void Building::SpawnExplosionCivilians() {
+    if (!_civilianExplosionTemplate) {
+        return;
+    }
+    const Vector3 position = GetTransform().Position();
+    Instantiate(*_civilianExplosionTemplate, {.position = position + Axis::Up, .rotation = Quaternion(1, 0, 0, 0)});
+}
+
+void Building::ShowBurnFX() {
+    if (burnFX && !burnFX->IsActive()) {
+        burnFX->SetActive(true);
+    }
+}
+
+void BigBuilding::Describe(TypeBuilder<BigBuilding>& type) {
+    type.Namespace(std::string(GridObjectsNamespace)).Base<Building>();
+}
+
+void KeyBuilding::Describe(TypeBuilder<KeyBuilding>& type) {
+    type.Namespace(std::string(GridObjectsNamespace))
+        .Base<Building>()
+        .Field("_disableObjects", &KeyBuilding::_disableObjects);
+}
+
+void KeyBuilding::DestroyBuilding() {
+    const bool wasDestroyed = IsDestroyed();
+    Building::DestroyBuilding();
+    if (wasDestroyed) {
+        return;
+    }
+    for (const Handle<SceneObject>& object : _disableObjects) {
+        if (object) {
+            object->SetActive(false);
+        }
+    }
+}
+
+} // namespace fennick::game
