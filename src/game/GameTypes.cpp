@@ -57,6 +57,11 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // Skills and defenders.
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 }
 
 } // namespace fennick::game
