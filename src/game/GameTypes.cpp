@@ -17,6 +17,9 @@
 #include "game/damage/Health.h"
 #include "game/damage/HealthProgressBar.h"
 #include "game/damage/PhysicsDemolition.h"
+#include "game/monster/MonsterAI.h"
+#include "game/monster/MonsterAnimations.h"
+#include "game/monster/MonsterCollisions.h"
 
 namespace fennick::game {
 
@@ -27,6 +30,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DestroyableProp, DeformationObject, DestroyAllTrigger>();
     types.Add<GridObject, Road, Props, Building, House, BigBuilding, KeyBuilding>();
     types.Add<CellType, LevelGrid, LevelGenConfig, CellTemplatesHolder, LevelGenerator, RoadGenerator, RandomVisual>();
+
+    // The monster.
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game
