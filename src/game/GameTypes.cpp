@@ -17,9 +17,29 @@
 #include "game/damage/Health.h"
 #include "game/damage/HealthProgressBar.h"
 #include "game/damage/PhysicsDemolition.h"
+#include "game/flow/Game.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelProgressionConfig.h"
+#include "game/flow/LevelsHandler.h"
+#include "game/flow/LoadingConfig.h"
+#include "game/flow/MainLoader.h"
+#include "game/flow/SplashPopup.h"
 #include "game/monster/MonsterAI.h"
 #include "game/monster/MonsterAnimations.h"
 #include "game/monster/MonsterCollisions.h"
+#include "game/screens/GameLogicPopups.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/PopupsManager.h"
+#include "game/screens/ResultPopups.h"
+#include "game/screens/SettingsPopup.h"
+#include "game/screens/StartGamePopup.h"
+#include "game/skills/LimitedSkillButton.h"
+#include "game/skills/SkillButton.h"
+#include "game/skills/SkillEnumReward.h"
+#include "game/tutorial/TutButton.h"
+#include "game/tutorial/TutControl.h"
+#include "game/tutorial/TutorialClickControl.h"
+#include "game/tutorial/TutorialPopup.h"
 
 namespace fennick::game {
 
@@ -30,6 +50,16 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DestroyableProp, DeformationObject, DestroyAllTrigger>();
     types.Add<GridObject, Road, Props, Building, House, BigBuilding, KeyBuilding>();
     types.Add<CellType, LevelGrid, LevelGenConfig, CellTemplatesHolder, LevelGenerator, RoadGenerator, RandomVisual>();
+
+    // The flow from the loading screen to a level and back, and its screens.
+    types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
+    types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
+              SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
+
+    // Skills and defenders.
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();

@@ -10,6 +10,7 @@ void ProjectSettings::Describe(TypeBuilder<ProjectSettings>& type) {
         .Field("ignoredContacts", &ProjectSettings::ignoredContacts)
         .Field("physicsStep", &ProjectSettings::physicsStep)
         .Field("gravity", &ProjectSettings::gravity)
+        .Field("version", &ProjectSettings::version)
         .AfterRead([](const ProjectSettings& settings) {
             Expect(!settings.layers.empty() && settings.layers.size() <= 32, "1 to 32 layers");
             Expect(settings.physicsStep >= 0.001 && settings.physicsStep <= 1, "a physicsStep of 0.001 to 1 seconds");

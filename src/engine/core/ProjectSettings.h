@@ -20,6 +20,8 @@ struct ProjectSettings {
     /// For a layer, those that it passes through without collision or trigger. It holds both ways.
     std::map<std::string, std::vector<std::string>> ignoredContacts;
     double physicsStep = 0.02;
+    /// The game's version, as players see it.
+    std::string version;
     Vector3 gravity = {0, -9.81f, 0};
 };
 
