@@ -24,6 +24,9 @@
 #include "game/flow/LoadingConfig.h"
 #include "game/flow/MainLoader.h"
 #include "game/flow/SplashPopup.h"
+#include "game/monster/MonsterAI.h"
+#include "game/monster/MonsterAnimations.h"
+#include "game/monster/MonsterCollisions.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
@@ -62,6 +65,9 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Skills and defenders.
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
+
+    // The monster.
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game
