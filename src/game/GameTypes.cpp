@@ -33,6 +33,10 @@
 #include "game/skills/LimitedSkillButton.h"
 #include "game/skills/SkillButton.h"
 #include "game/skills/SkillEnumReward.h"
+#include "game/tutorial/TutButton.h"
+#include "game/tutorial/TutControl.h"
+#include "game/tutorial/TutorialClickControl.h"
+#include "game/tutorial/TutorialPopup.h"
 
 namespace fennick::game {
 
@@ -51,6 +55,8 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Skills and defenders.
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 }
 
 } // namespace fennick::game
