@@ -65,24 +65,16 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HealthExplosiveSpawner, CivilianExplosionEffect, LevelProgressUI>();
     types.Add<CellType, LevelGrid, LevelGenConfig, CellTemplatesHolder, LevelGenerator, RoadGenerator, RandomVisual>();
 
-    // The flow from the loading screen to a level and back, and its screens.
+    // The flow from the loading screen to a level and back, its screens and the tutorial.
     types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
-
-    // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
-
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 
+    // Skills and defenders.
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
