@@ -42,6 +42,10 @@
 #include "game/skills/SkillButton.h"
 #include "game/skills/SkillEnumReward.h"
 #include "game/skills/SpawnZone.h"
+#include "game/tutorial/TutButton.h"
+#include "game/tutorial/TutControl.h"
+#include "game/tutorial/TutorialClickControl.h"
+#include "game/tutorial/TutorialPopup.h"
 
 namespace fennick::game {
 
@@ -62,6 +66,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 }
 
 } // namespace fennick::game

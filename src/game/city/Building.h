@@ -30,6 +30,7 @@ public:
     bool IsKeyBuilding() const { return _isKeyBuilding; }
     void SetIsKeyBuilding(bool isKeyBuilding) { _isKeyBuilding = isKeyBuilding; }
     bool IsDestroyed() const { return _isDestroyed; }
+    void SetIsDestroyed(bool isDestroyed) { _isDestroyed = isDestroyed; }
     const std::vector<Handle<PhysicsDemolition>>& DestroyableParts() const { return _destroyable; }
 
 protected:

@@ -48,11 +48,10 @@ void AstarGridOfNodes::OnFirstFrame() {
 void AstarGridOfNodes::CreateGrid() {
     Log::Info("CreateGrid launched!");
     // A second build would list every node twice; the grid never changes once it is there.
-    if (isGridGenerated || _isBuilding) {
+    if (isGridGenerated || _build.IsRunning()) {
         return;
     }
-    _isBuilding = true;
-    StartRoutine(Build());
+    _build = StartRoutine(Build());
 }
 
 Routine AstarGridOfNodes::Build() {
@@ -62,7 +61,6 @@ Routine AstarGridOfNodes::Build() {
 }
 
 void AstarGridOfNodes::Probe() {
-    _isBuilding = false;
     if (gridSizeX <= 0 || gridSizeY <= 0) {
         return;
     }

@@ -71,7 +71,8 @@ private:
     int gridSizeX = 0;
     int gridSizeY = 0;
     bool isGridGenerated = false;
-    bool _isBuilding = false;
+    /// Deactivating the object ends it, and the next enabling builds afresh.
+    RoutineHandle _build;
 };
 
 } // namespace fennick::navigation

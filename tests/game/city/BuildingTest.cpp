@@ -1,9 +1,12 @@
 #include "game/city/Building.h"
 
 #include "../CityTest.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/damage/DestroyableProp.h"
 
 namespace fennick::game {
 namespace {
@@ -45,6 +48,42 @@ TEST_F(BuildingTest, ABuildingFallsApartOnceAndAKeyBuildingHidesItsObjects) {
     });
     ASSERT_THAT(civilians, SizeIs(1));
     EXPECT_EQ(civilians[0]->GetTransform().Position(), Vector3(4, 1, 0));
+}
+
+TEST_F(BuildingTest, AShippedHouseCrumblesIntoPiecesThatFlyOffAndAreGoneSevenSecondsLater) {
+    Spawn(
+        R"({"layer": "Ground", "components": [{"type": "BoxCollider", "size": [40, 1, 40], "center": [0, -0.5, 0]}]})");
+    SceneObject& house = Instantiate(Assets::Get().Load<Template>("Templates/City/House1"));
+    Building& building = house.Require<Building>();
+    ASSERT_THAT(building.DestroyableParts(), SizeIs(1));
+    const std::vector<Handle<RigidBody>> pieces = building.DestroyableParts()[0]->Parts();
+    ASSERT_THAT(pieces, SizeIs(5));
+    Step();
+    EXPECT_THAT(house.FindAllInChildren<RigidBody>(), IsEmpty()) << "no live body before the fall";
+
+    building.DestroyBuilding();
+    RunFor(0.5);
+    float spread = 0;
+    for (const Handle<RigidBody>& piece : pieces) {
+        EXPECT_FALSE(piece->IsKinematic());
+        spread = std::max(spread, glm::length(piece->Position() * Vector3(1, 0, 1)));
+    }
+    EXPECT_GT(spread, 3) << "the explosion throws them off";
+    RunFor(6.6);
+    EXPECT_THAT(pieces, Each(Eq(Handle<RigidBody>())));
+}
+
+TEST_F(BuildingTest, AShippedCarIsFlungOnceByTheMonstersTouch) {
+    SceneObject& car = Instantiate(Assets::Get().Load<Template>("Templates/City/Car"));
+    Step();
+    EXPECT_TRUE(car.Require<RigidBody>().IsKinematic());
+    SceneObject& monster = Spawn(R"({"position": [0, 0, -3]})");
+    car.Require<DestroyableProp>().Affect(monster.GetTransform());
+    RunFor(0.2);
+    EXPECT_GT(car.Require<RigidBody>().Velocity().z, 1);
+    const Handle<SceneObject> gone = &car;
+    RunFor(4.2);
+    EXPECT_FALSE(gone);
 }
 
 } // namespace

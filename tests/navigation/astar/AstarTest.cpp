@@ -123,6 +123,19 @@ TEST_F(AstarTest, ABuildAskedForTwiceBeforeItRunsListsEachNodeOnce) {
     EXPECT_THAT(grid.GetAvailableNodes(), SizeIs(16));
 }
 
+TEST_F(AstarTest, ABuildCutShortByDeactivationRunsAgainOnTheNextEnabling) {
+    SceneObject& object = Spawn(R"({"components": [{"type": "AstarGridOfNodes", "gridWorldSize": [4, 4]}]})");
+    auto& grid = object.Require<AstarGridOfNodes>();
+    Step();
+    object.SetActive(false);
+    Step(3);
+    EXPECT_FALSE(grid.IsGridGenerated());
+    object.SetActive(true);
+    Step(3);
+    ASSERT_TRUE(grid.IsGridGenerated());
+    EXPECT_THAT(grid.GetAvailableNodes(), SizeIs(16));
+}
+
 TEST_F(AstarTest, BeforeTheBuildEveryQueryFindsNothing) {
     SceneObject& object = Spawn(R"({"components": [{"type": "AstarGridOfNodes", "gridWorldSize": [4, 4]},
                                                    {"type": "AstarPathFinder"}]})");

@@ -281,7 +281,9 @@ TEST_F(PopupsTest, WhatTheCatalogueLacksThrowsBeforeAnythingIsMade) {
                     fmt::format("Popup With Type {} not exist in config", TypeOf<Missing>().FullName())));
     EXPECT_THAT([&] { _screen->OpenPopup<NotePopup>("Attic"); },
                 ThrowsWith<NullReferenceError>("Popup With Name Attic not exist in config"));
-    EXPECT_THAT([&] { _screen->OpenPopup<OtherPopup>("Shop"); }, Throws<NullReferenceError>());
+    EXPECT_THAT([&] { _screen->OpenPopup<OtherPopup>("Shop"); },
+                ThrowsWith<NullReferenceError>(
+                    fmt::format("Popup With Name Shop is not a {}", TypeOf<OtherPopup>().FullName())));
     EXPECT_EQ(_screen->BackgroundCount(), 0);
     EXPECT_EQ(Count("PopupBackground"), 0);
 }
@@ -318,6 +320,9 @@ protected:
 
 TEST_F(ShippedPopupsTest, TheBackgroundFadesInAndOutAndAway) {
     Screen::Get().Resize({360, 640});
+    // The shipped catalogue lists the game's popups, which this layer cannot load; its background is this layer's.
+    WriteAsset("Configs/PopupsConfig",
+               R"({"type": "PopupsConfig", "PopupsBackground": "Templates/UI/PopupBackground"})");
     auto& screen = Spawn(R"({"components": [{"type": "Canvas"}, {"type": "BaseScreen"}]})").Require<BaseScreen>();
     WriteAsset("Templates/Test/Plain", R"({"name": "Plain", "components": [{"type": "NotePopup"}]})");
     auto& original = Assets::Get().Load<Template>("Templates/Test/Plain").Root().Require<NotePopup>();

@@ -1,0 +1,90 @@
+#include "../CityTest.h"
+#include "engine/navmesh/AgentKind.h"
+#include "engine/navmesh/NavSurface.h"
+#include "engine/navmesh/Navigation.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "game/city/Building.h"
+#include "navigation/astar/AstarGridOfNodes.h"
+#include "navigation/astar/AstarPathFinder.h"
+
+namespace fennick::game {
+namespace {
+
+using namespace testing;
+
+class LevelFilesTest : public CityTest, public WithParamInterface<std::string> {
+protected:
+    SceneObject& SpawnLevel() { return Instantiate(Assets::Get().Load<Template>("Levels/" + GetParam())); }
+
+    static Asset<AgentKind> Kind(std::string_view name) {
+        return &Assets::Get().Load<AgentKind>(fmt::format("Game/Agents/{}", name));
+    }
+};
+
+TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKindsOfAgentUseAsTheyShould) {
+    SceneObject& level = SpawnLevel();
+    EXPECT_EQ(level.Name(), "Level");
+    for (const char* child :
+         {"Grid", "HelicopterSpawn", "MonsterSpawner", "UnitsSpawner", "Camera", "MineSpawner", "Energy", "City"}) {
+        EXPECT_TRUE(level.FindChild(child)) << child;
+    }
+    SceneObject& grid = *level.FindChild("Grid");
+    EXPECT_TRUE(grid.Find<navigation::AstarGridOfNodes>());
+    EXPECT_TRUE(grid.Find<navigation::AstarPathFinder>());
+
+    SceneObject& city = *level.FindChild("City");
+    const auto keys = city.FindChild("KeyBuildings")->FindAllInChildren<Building>();
+    ASSERT_THAT(keys.size(), AllOf(Ge(3u), Le(5u)));
+    const Vector3 spawn = level.FindChild("MonsterSpawner")->GetTransform().Position();
+    const float firstDistance = glm::distance(keys.front()->GetTransform().Position(), spawn);
+    for (const Handle<Building>& key : keys) {
+        EXPECT_TRUE(key->IsKeyBuilding());
+        EXPECT_TRUE(key->GetExplosiveSpawner());
+        EXPECT_FALSE(key->GetHealth().GetIsDead());
+        EXPECT_GE(glm::distance(key->GetTransform().Position(), spawn), firstDistance)
+            << "the monster starts with the key building nearest to it";
+    }
+    const auto buildings = city.FindAllInChildren<Building>();
+    EXPECT_GT(buildings.size(), keys.size() + 3);
+    for (const Handle<Building>& building : buildings) {
+        EXPECT_EQ(building->DestroyableParts().size(), 1u) << building->Owner().Name();
+    }
+
+    const auto surfaces = city.FindAll<NavSurface>();
+    ASSERT_THAT(surfaces, SizeIs(3));
+    Step();
+    for (const Handle<Building>& key : keys) {
+        const Vector3 middle = key->GetTransform().Position();
+        NavPath path;
+        ASSERT_TRUE(Navigation::Get().FindPath(spawn, middle, path, Kind("Monster")));
+        EXPECT_LT(glm::distance(path.corners.back() * Vector3(1, 0, 1), middle), 1) << "the monster walks in";
+        const std::optional<Vector3> soldier = Navigation::Get().Nearest(middle, Kind("Soldier"));
+        ASSERT_TRUE(soldier);
+        EXPECT_GT(glm::distance(*soldier * Vector3(1, 0, 1), middle), 2.5f) << "squads keep to the streets";
+        const std::optional<Vector3> helicopter = Navigation::Get().Nearest(middle, Kind("Helicopter"));
+        ASSERT_TRUE(helicopter);
+        EXPECT_LT(glm::distance(*helicopter * Vector3(1, 0, 1), middle), 1) << "the helicopter flies over";
+    }
+    Step(3);
+    EXPECT_FALSE(grid.Require<navigation::AstarGridOfNodes>().GetSpawnZoneNodes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, LevelFilesTest, Values("Level1", "Level2", "Level3", "Level4", "Level5"));
+
+class PlayerBaseTest : public CityTest {};
+
+TEST_F(PlayerBaseTest, TheBaseIsACampWithItsOwnCameraAndNoMonster) {
+    SceneObject& base = Instantiate(Assets::Get().Load<Template>("Levels/PlayerBase"));
+    EXPECT_TRUE(base.FindChild("Camera"));
+    EXPECT_TRUE(base.FindChild("Ground"));
+    EXPECT_FALSE(base.FindChild("MonsterSpawner"));
+    EXPECT_GE(base.ChildCount(), 10);
+    Step();
+}
+
+} // namespace
+} // namespace fennick::game
