@@ -32,6 +32,9 @@
 #include "game/flow/LoadingConfig.h"
 #include "game/flow/MainLoader.h"
 #include "game/flow/SplashPopup.h"
+#include "game/monster/MonsterAI.h"
+#include "game/monster/MonsterAnimations.h"
+#include "game/monster/MonsterCollisions.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
@@ -68,6 +71,9 @@ void RegisterTypes(TypeRegistry& types) {
               SquadCollisions, HelicopterAI>();
 
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // The monster.
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game
