@@ -78,6 +78,11 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // The monster.
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game
