@@ -24,7 +24,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -38,7 +37,7 @@ using events::SkillEnum;
 constexpr double FrameSeconds = 1.0 / 60;
 
 constexpr std::array<SkillEnum, 4> AllSkills = {SkillEnum::SpawnSquad, SkillEnum::SniperShot, SkillEnum::Mines,
-                                                 SkillEnum::Helicopter};
+                                                SkillEnum::Helicopter};
 constexpr std::array<std::string_view, 4> SkillNames = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
 
 /// Sums what it is given, byte by byte (FNV-1a).
@@ -192,7 +191,22 @@ private:
 
 } // namespace
 
-bool PlayBattles(const BattleOptions& options) {
+int BattleReport::Purchases(std::string_view skill) const {
+    const auto found = std::ranges::find(skills, skill, &std::pair<std::string, int>::first);
+    return found == skills.end() ? 0 : found->second;
+}
+
+std::string BattleReport::ToJson() const {
+    std::string counts;
+    for (const auto& [skill, count] : skills) {
+        counts += fmt::format("{}{}:{}", counts.empty() ? "" : ",", Quoted(skill), count);
+    }
+    return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"skills\":{{{}}},"
+                       "\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}",
+                       index, Quoted(level), Quoted(monster), Quoted(result), seconds, counts, errors, objects, state);
+}
+
+bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report) {
     const platform::QuitSignals signals;
     std::atomic<int> errors = 0;
     const LogTap counter([&](const LogEntry& entry) { errors += entry.level >= LogLevel::Error; });
@@ -203,8 +217,7 @@ bool PlayBattles(const BattleOptions& options) {
     platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = true});
     const auto clock = std::make_shared<SimulatedClock>();
     const auto display = std::make_shared<platform::GlDisplay>();
-    EngineOptions setup{
-        .assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
+    EngineOptions setup{.assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
     setup.devices.clock = clock;
     setup.devices.storage = storage;
     setup.devices.display = display;
@@ -238,9 +251,7 @@ bool PlayBattles(const BattleOptions& options) {
         isBaseLoaded = true;
         shots.Ask("base", now() + 1);
     }));
-    listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] {
-        shots.Ask("tutorial", now() + 0.5);
-    }));
+    listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] { shots.Ask("tutorial", now() + 0.5); }));
     for (const SkillEnum skill : AllSkills) {
         listeners.push_back(EventManager::Add(skill, [&battle, skill] {
             if (battle && battle->result.empty()) {
@@ -311,16 +322,18 @@ bool PlayBattles(const BattleOptions& options) {
             }
         }
         if (battle && !battle->result.empty() && isBaseLoaded) {
-            std::string skills;
+            BattleReport line{.index = battle->index,
+                              .level = battle->level,
+                              .monster = battle->monster,
+                              .result = battle->result,
+                              .seconds = battle->seconds,
+                              .errors = errors - battle->errorsAtStart,
+                              .objects = CountObjects(),
+                              .state = battle->state};
             for (std::size_t i = 0; i < AllSkills.size(); ++i) {
-                skills += fmt::format("{}\"{}\":{}", i ? "," : "", SkillNames[i], battle->skills[AllSkills[i]]);
+                line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
             }
-            fmt::print(stdout,
-                       "{{\"index\":{},\"level\":{},\"monster\":{},\"result\":\"{}\",\"seconds\":{:.3f},"
-                       "\"skills\":{{{}}},\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}\n",
-                       battle->index, Quoted(battle->level), Quoted(battle->monster), battle->result,
-                       battle->seconds, skills, errors - battle->errorsAtStart, CountObjects(), battle->state);
-            std::fflush(stdout);
+            report(line);
             battle.reset();
             ++finished;
             lastFinishAt = now();
