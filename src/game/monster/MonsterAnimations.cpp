@@ -1,0 +1,50 @@
+#include "game/monster/MonsterAnimations.h"
+
+#include "engine/data/References.h"
+#include "engine/data/TypeBuilder.h"
+#include "game/monster/MonsterAI.h"
+
+namespace fennick::game {
+
+void MonsterAnimations::Describe(TypeBuilder<MonsterAnimations>& type) {
+    type.Base<presentation::AnimatorManager>()
+        .Field("monsterAI", &MonsterAnimations::monsterAI)
+        .Field("isWin", &MonsterAnimations::isWin)
+        .Field("isDead", &MonsterAnimations::isDead);
+}
+
+void MonsterAnimations::OnLateUpdate() {
+    switch (monsterAI->GetCurrentActionType()) {
+    case MONSTER_ACTION_TYPE::APPEAR:
+        if (!_hasRoared) {
+            _hasRoared = true;
+            PlayAnimationWithCallback("win", 0, {this, &MonsterAnimations::Appeared});
+        }
+        break;
+    case MONSTER_ACTION_TYPE::MOVE:
+        PlayAnimation("walk");
+        break;
+    case MONSTER_ACTION_TYPE::MONSTER_WIN:
+        if (!isWin) {
+            isWin = true;
+            PlayAnimationWithCallback("win", 0, [] { OpenEndPopup(false); }, true);
+        }
+        break;
+    case MONSTER_ACTION_TYPE::DEATH:
+        if (!isDead) {
+            isDead = true;
+            PlayAnimationWithCallback("dead", 0, [] { OpenEndPopup(true); });
+        }
+        break;
+    case MONSTER_ACTION_TYPE::ATTACK:
+        break;
+    }
+}
+
+void MonsterAnimations::Appeared() {
+    monsterAI->SetCurrentActionType(MONSTER_ACTION_TYPE::MOVE);
+}
+
+void MonsterAnimations::OpenEndPopup(bool /*isWin*/) {}
+
+} // namespace fennick::game

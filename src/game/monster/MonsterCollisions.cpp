@@ -1,0 +1,53 @@
+#include "game/monster/MonsterCollisions.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "game/city/Building.h"
+#include "game/damage/DestroyableProp.h"
+#include "game/damage/Health.h"
+#include "game/damage/PhysicsDemolition.h"
+#include "presentation/haptics/VibrationManager.h"
+
+namespace fennick::game {
+
+void MonsterCollisions::OnTriggerEnter(Collider& other) {
+    const Handle<RigidBody> body = other.Body();
+    if (!body) {
+        return;
+    }
+    SceneObject& object = body->Owner();
+    const std::string& tag = object.Tag();
+    if (tag == "Building") {
+        TouchBuilding(object);
+    } else if (tag == "DestroyablePart") {
+        if (const Handle<PhysicsDemolition> demolition = object.Find<PhysicsDemolition>()) {
+            demolition->ActivatePhysics(true);
+        }
+    } else if (tag == "DestroyableProp") {
+        if (const Handle<DestroyableProp> prop = object.Find<DestroyableProp>()) {
+            prop->Affect(GetTransform());
+        } else {
+            Log::Error("DestroyableProp missed!");
+        }
+    }
+}
+
+void MonsterCollisions::TouchBuilding(SceneObject& object) const {
+    const Handle<Building> building = object.Find<Building>();
+    if (!building || building->IsKeyBuilding()) {
+        return;
+    }
+    for (const Handle<PhysicsDemolition>& part : building->DestroyableParts()) {
+        if (part) {
+            part->ActivatePhysics(false);
+        }
+    }
+    if (!building->IsDestroyed()) {
+        presentation::VibrationManager::Vibrate(HapticKind::MediumImpact);
+        building->SetIsDestroyed(true);
+    }
+}
+
+} // namespace fennick::game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace fennick::game {
+
+/// What the monster is doing. `DEATH` is final.
+enum class MONSTER_ACTION_TYPE { APPEAR, MOVE, ATTACK, MONSTER_WIN, DEATH };
+
+/// How the monster chooses where to go next.
+enum class MONSTER_MOVE_TYPE { STAND, RANDOM_TILE, KEY_BUILDINGS, MOVE_TO_UNITS };
+
+/// The kinds of monster that a level can bring. The first letter of the second is a Cyrillic Es, as the game's data
+/// has always spelt it.
+enum class MonsterType { None, \u0421thulhu, Monkey, Tuvvy };
+
+} // namespace fennick::game
