@@ -237,10 +237,11 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     bool isBaseLoaded = false;
 
     // The game's own announcements say where the run is; the player never hears them.
-    const auto now = [] { return Time::Get().Now(); };
+    // Waits and limits go by the unscaled clock, which runs on while the game is paused.
+    const auto now = [] { return Time::Get().UnscaledNow(); };
     std::vector<events::DisposeContainer> listeners;
     listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [&] {
-        battle = Battle{.index = finished, .startedAt = now(), .errorsAtStart = errors};
+        battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors};
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
         }
@@ -277,7 +278,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 if (const auto centre = MonsterCentre()) {
                     view.monster = OnScreen(*centre);
                 }
-                view.hand = FindShown("Hand");
+                view.hand = FindShown("/Hand");
             }
             if (IsShown("SniperScope")) {
                 shots.Ask("scope", time + 0.2);
@@ -310,7 +311,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
             const bool isWon = !!World::Get().Find<game::WinPopup>();
             if (isWon || World::Get().Find<game::LosePopup>()) {
                 battle->result = isWon ? "win" : "lose";
-                battle->seconds = now() - battle->startedAt;
+                battle->seconds = Time::Get().Now() - battle->startedAt;
                 if (const Handle<game::Game> game = game::Game::Instance()) {
                     if (const Handle<game::Level> level = game->GetCurrentLevel()) {
                         battle->monster = MonsterName(*level);

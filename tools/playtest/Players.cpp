@@ -58,6 +58,10 @@ public:
                 return button->Center();
             }
         }
+        // Skill buttons that the interface does not name after their skill.
+        if (const Widget* button = FindTappable(view.widgets, "SkillButton")) {
+            return button->Center();
+        }
         return {};
     }
 
