@@ -7,7 +7,7 @@
 #include "game/flow/Level.h"
 
 // The monster's classes land separately; until they do, no level has a monster.
-#if __has_include("game/monster/MonsterAI.h")
+#if __has_include("game/monster/MonsterSpawner.h")
 #define FENNICK_GAME_HAS_MONSTER 1
 #include "game/damage/Health.h"
 #include "game/monster/MonsterAI.h"
