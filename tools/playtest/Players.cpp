@@ -13,7 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 2> ResultButtons = {"WinPopup", "LosePopup"};
 constexpr std::string_view StartButton = "StartGame";
 constexpr std::string_view Scope = "SniperScope";
-constexpr std::array<std::string_view, 4> Skills = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
+// The skill buttons of the battle's interface, by the names it gives them.
+constexpr std::array<std::string_view, 4> Skills = {"/Squad", "/Sniper", "/Mines", "/Helicopter"};
 
 /// The controls that move the game on from one screen to the next.
 std::optional<Vector2> MoveOn(const View& view) {
