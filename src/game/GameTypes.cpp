@@ -27,6 +27,8 @@
 #include "game/monster/MonsterAI.h"
 #include "game/monster/MonsterAnimations.h"
 #include "game/monster/MonsterCollisions.h"
+#include "game/monster/MonsterCutScene.h"
+#include "game/monster/MonsterSpawner.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
@@ -62,7 +64,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 
     // The monster.
-    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();
 }
 
 } // namespace fennick::game

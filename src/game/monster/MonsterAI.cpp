@@ -10,6 +10,8 @@
 #include "events/channel/EventManager.h"
 #include "game/city/Building.h"
 #include "game/damage/Health.h"
+#include "game/flow/Game.h"
+#include "game/flow/Level.h"
 #include "game/monster/MonsterAnimations.h"
 
 namespace fennick::game {
@@ -63,6 +65,11 @@ void MonsterAI::OnFirstFrame() {
     checkUnitsTimer.emplace(checkUnitsTime);
     onAttackBuildingAction = {this, &MonsterAI::AttackKeyBuilding};
     onAttackSquadAction = {this, &MonsterAI::AttackSquadStep};
+    if (const Handle<Game> game = Game::Instance()) {
+        if (const Handle<presentation::VirtualCameraFollowTargetSetter> setter = game->CameraTargetSetter()) {
+            setter->SetTarget(GetTransform(), true);
+        }
+    }
 }
 
 void MonsterAI::OnUpdate() {
@@ -148,6 +155,10 @@ void MonsterAI::ChooseTarget() {
             return;
         }
         target = keyBuildings.front()->GetTransform().Position();
+    } else if (moveType == MONSTER_MOVE_TYPE::RANDOM_TILE) {
+        if (const Handle<Game> game = Game::Instance(); game && game->GetCurrentLevel()) {
+            target = game->GetCurrentLevel()->GetRandomGridAvailableNodePoint();
+        }
     }
     if (!Navigation::Get().FindPath(GetTransform().Position(), target, movePath, agent->Kind())) {
         return;
