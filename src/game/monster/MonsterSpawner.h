@@ -38,6 +38,7 @@ public:
     const MonsterSpawnConfig* ChooseSpawnConfig(bool isFirstLevel) const;
 
     Handle<MonsterAI> Monster() const { return _monster; }
+    const std::vector<MonsterSpawnConfig>& SpawnConfigs() const { return _spawnConfigs; }
 
 private:
     const MonsterSpawnConfig* FindConfig(MonsterType type) const;
