@@ -17,6 +17,14 @@
 #include "game/damage/Health.h"
 #include "game/damage/HealthProgressBar.h"
 #include "game/damage/PhysicsDemolition.h"
+#include "game/defenders/Firearms.h"
+#include "game/defenders/HelicopterAI.h"
+#include "game/defenders/ProjectileBullet.h"
+#include "game/defenders/Squad.h"
+#include "game/defenders/SquadAI.h"
+#include "game/defenders/UnitAI.h"
+#include "game/defenders/UnitAnimations.h"
+#include "game/defenders/UnitsSpawner.h"
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelProgressionConfig.h"
@@ -38,6 +46,7 @@
 #include "game/skills/LimitedSkillButton.h"
 #include "game/skills/SkillButton.h"
 #include "game/skills/SkillEnumReward.h"
+#include "game/skills/SpawnZone.h"
 #include "game/tutorial/TutButton.h"
 #include "game/tutorial/TutControl.h"
 #include "game/tutorial/TutorialClickControl.h"
@@ -63,8 +72,17 @@ void RegisterTypes(TypeRegistry& types) {
 
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // Skills and defenders.
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
+
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();
+
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
+    types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
+              SquadCollisions, HelicopterAI>();
 }
 
 } // namespace fennick::game

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/canvas/AnchoredRect.h"
 #include "engine/device/Reports.h"
 #include "engine/device/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "events/EventsTypes.h"
 #include "events/channel/EventManager.h"
 #include "foundation/FoundationTypes.h"
@@ -70,6 +72,25 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::Get().Resize({360, 640});
+    }
+
+    /// Taps the middle of an interface object, as a player would.
+    void TapOn(const SceneObject& object) {
+        const AnchoredRect& rect = object.Require<AnchoredRect>();
+        const std::optional<Vector2> point = rect.ToScreen(rect.Area().Center());
+        ASSERT_TRUE(point) << object.Name() << " is on no screen";
+        Tap(*point);
+    }
+
+    /// The first object of that name, anywhere.
+    static Handle<SceneObject> FindNamed(std::string_view name) {
+        Handle<SceneObject> found;
+        World::Get().ForEach(Search::Active, [&](SceneObject& object) {
+            if (!found && object.Name() == name && !object.IsDoomed()) {
+                found = object;
+            }
+        });
+        return found;
     }
 
     /// Counts the raises of a key from now on.

@@ -1,7 +1,9 @@
 #include "citygen/Generate.h"
 
 #include "app/Install.h"
+#include "engine/core/Errors.h"
 #include "engine/data/Assets.h"
+#include "engine/data/TypeInfo.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Template.h"
@@ -59,12 +61,24 @@ Json Vector(const Vector3& value) {
     return Json::array({Round(value.x), Round(value.y), Round(value.z)});
 }
 
+/// A template that another part of the game has not finished yet is left out, and written once it loads.
 bool HasAsset(std::string_view path) {
-    return static_cast<bool>(Assets::Get().Find<Template>(path));
+    try {
+        return static_cast<bool>(Assets::Get().Find<Template>(path));
+    } catch (const DataError& error) {
+        fmt::print(stderr, "Leaving out {}: {}\n", path, error.what());
+        return false;
+    }
 }
 
-bool HasType(std::string_view name) {
-    return !TypeRegistry::Get().Named(name).empty();
+const TypeInfo* FindType(std::string_view name) {
+    const auto types = TypeRegistry::Get().Named(name);
+    return types.empty() ? nullptr : types.front();
+}
+
+bool HasField(std::string_view type, std::string_view field) {
+    const TypeInfo* info = FindType(type);
+    return info && info->FindField(field);
 }
 
 /// A child that stands for a template, or a plain object until the template exists.
@@ -219,7 +233,7 @@ private:
         Json written = {{"name", name}, {"children", Json::array()}};
         for (const Handle<SceneObject>& child : children) {
             const std::string original = TemplateOf(*child);
-            const std::string childName = fmt::format("{}{}", child->Name(), ++_counts[child->Name()]);
+            const std::string childName = fmt::format("{}_{}", child->Name(), ++_counts[child->Name()]);
             const Transform& transform = child->GetTransform();
             written["children"].push_back(
                 TemplateChild(childName, original, transform.LocalPosition(), ToEuler(transform.LocalRotation()).y));
@@ -299,18 +313,22 @@ private:
         children.push_back(std::move(city));
 
         Json root = {{"name", "Level"}};
-        if (HasType("Level")) {
-            Json level = {{"type", "Level"},         {"gridOfNodes", "Grid"},
-                          {"pathFinder", "Grid"},    {"helicopterSpawnPosTrans", "HelicopterSpawn"},
-                          {"Buildings", _buildings}, {"KeyBuildings", _keyBuildings}};
-            if (HasAsset("Templates/Game/UnitsSpawner")) {
-                level["UnitsSpawner"] = "UnitsSpawner";
-            }
-            if (HasAsset("Templates/Game/MonsterSpawner")) {
-                level["MonsterSpawner"] = "MonsterSpawner";
-            }
-            if (HasAsset("Templates/Game/LevelCamera")) {
-                level["CameraFollowSetter"] = "Camera";
+        if (FindType("Level")) {
+            // The fields that the level's own type has so far, each naming a child that is there.
+            const std::vector<std::tuple<std::string, Json, std::string>> fields = {
+                {"gridOfNodes", "Grid", {}},
+                {"pathFinder", "Grid", {}},
+                {"helicopterSpawnPosTrans", "HelicopterSpawn", {}},
+                {"Buildings", _buildings, {}},
+                {"KeyBuildings", _keyBuildings, {}},
+                {"UnitsSpawner", "UnitsSpawner", "Templates/Game/UnitsSpawner"},
+                {"MonsterSpawner", "MonsterSpawner", "Templates/Game/MonsterSpawner"},
+                {"CameraFollowSetter", "Camera", "Templates/Game/LevelCamera"}};
+            Json level = {{"type", "Level"}};
+            for (const auto& [field, value, needs] : fields) {
+                if (HasField("Level", field) && (needs.empty() || HasAsset(needs))) {
+                    level[field] = value;
+                }
             }
             root["components"] = Json::array({level});
         }
@@ -369,9 +387,41 @@ Json PlayerBase(const Json& config) {
     return {{"name", "PlayerBase"}, {"children", std::move(children)}};
 }
 
+/// Indented by one space, with lists of plain values on one line.
+void Write(std::ostream& stream, const Json& value, int depth) {
+    const std::string indent(static_cast<std::size_t>(depth) + 1, ' ');
+    const std::string outer(static_cast<std::size_t>(depth), ' ');
+    if (value.is_object() && !value.empty()) {
+        stream << "{\n";
+        bool first = true;
+        for (const auto& [key, member] : value.items()) {
+            stream << (first ? "" : ",\n") << indent << Json(key).dump() << ": ";
+            Write(stream, member, depth + 1);
+            first = false;
+        }
+        stream << "\n" << outer << "}";
+    } else if (value.is_array() && std::ranges::any_of(value, [](const Json& item) { return item.is_structured(); })) {
+        stream << "[\n";
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            stream << (i == 0 ? "" : ",\n") << indent;
+            Write(stream, value[i], depth + 1);
+        }
+        stream << "\n" << outer << "]";
+    } else {
+        std::string text = value.dump();
+        if (value.is_array()) {
+            for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at + 2)) {
+                text.insert(at + 1, " ");
+            }
+        }
+        stream << text;
+    }
+}
+
 void WriteLevel(const std::filesystem::path& file, const Json& level) {
     std::ofstream stream(file);
-    stream << level.dump(1) << '\n';
+    Write(stream, level, 0);
+    stream << '\n';
     if (!stream) {
         throw std::runtime_error("Cannot write " + file.string());
     }

@@ -18,7 +18,10 @@ void Level::Describe(TypeBuilder<Level>& type) {
     type.Field("gridOfNodes", &Level::gridOfNodes)
         .Field("pathFinder", &Level::pathFinder)
         .Field("helicopterSpawnPosTrans", &Level::helicopterSpawnPosTrans)
+        .Field("Buildings", &Level::_buildings)
+        .Field("KeyBuildings", &Level::_keyBuildings)
         .Field("CameraFollowSetter", &Level::_cameraFollowSetter)
+        .Operation("SetupBuildings", &Level::SetupBuildings)
         .Operation("SpawnHelicopter", &Level::SpawnHelicopter);
 }
 
@@ -51,6 +54,16 @@ std::vector<Vector3> Level::GetPathToPoint(const Vector3& start, const Vector3& 
         points.push_back(node->GetWorldPosition());
     }
     return points;
+}
+
+void Level::SetupBuildings() {
+    _buildings = Owner().FindAllInChildren<Building>(Search::All);
+    _keyBuildings.clear();
+    for (const Handle<Building>& building : _buildings) {
+        if (building->IsKeyBuilding()) {
+            _keyBuildings.push_back(building);
+        }
+    }
 }
 
 std::string Level::MonsterName() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/channel/EventDisposal.h"
+#include "game/city/Building.h"
 #include "game/flow/LevelProgressionConfig.h"
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
@@ -31,6 +32,13 @@ public:
     /// The name of the level's monster's object, or an empty text while it has none.
     std::string MonsterName() const;
 
+    /// Fills `Buildings` with every building below the level and `KeyBuildings` with its key buildings, both in
+    /// hierarchy order, which is the order the monster attacks them in.
+    void SetupBuildings();
+
+    const std::vector<Handle<Building>>& Buildings() const { return _buildings; }
+    const std::vector<Handle<Building>>& KeyBuildings() const { return _keyBuildings; }
+
     /// Adds one helicopter as a child of the level, at its spawn point.
     void SpawnHelicopter();
 
@@ -40,6 +48,8 @@ private:
     Handle<navigation::AstarGridOfNodes> gridOfNodes;
     Handle<navigation::AstarPathFinder> pathFinder;
     Handle<Transform> helicopterSpawnPosTrans;
+    std::vector<Handle<Building>> _buildings;
+    std::vector<Handle<Building>> _keyBuildings;
     Handle<presentation::VirtualCameraFollowTargetSetter> _cameraFollowSetter;
     events::EventDisposal _disposal;
 };

@@ -33,17 +33,19 @@ protected:
     }
 
     /// The game scene, with `_loadOnAwake` set so that it starts itself.
-    void SpawnGame() {
-        SceneObject& root = Spawn(R"({"name": "Game",
-            "components": [{"type": "Game", "levelsHandler": "Handler#LevelsHandler",
+    /// More children may be given, and more fields of the game.
+    void SpawnGame(std::string_view children = "", std::string_view gameFields = "") {
+        SceneObject& root = Spawn(fmt::format(R"({{"name": "Game",
+            "components": [{{"type": "Game", "levelsHandler": "Handler#LevelsHandler", {}
                 "helicopter": "Templates/Test/Helicopter", "_globalCurrency": "Currencies/TestCoins",
-                "_currencyForWin": 50, "_currencyForLose": 20}],
-            "children": [
-                {"name": "Handler", "components": [{"type": "LevelsHandler", "_loadOnAwake": true,
-                    "_levelProgressionConfig": "Game/TestProgression", "_splashPopup": "../Canvas/Splash#SplashPopup"}]},
-                {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-                    {"name": "Splash", "components": [{"type": "Image"}, {"type": "CanvasGroup", "alpha": 0},
-                        {"type": "SplashPopup", "_canvasGroup": "#CanvasGroup", "_speed": 4}]}]}]})");
+                "_currencyForWin": 50, "_currencyForLose": 20}}],
+            "children": [{}
+                {{"name": "Handler", "components": [{{"type": "LevelsHandler", "_loadOnAwake": true,
+                    "_levelProgressionConfig": "Game/TestProgression", "_splashPopup": "../Canvas/Splash#SplashPopup"}}]}},
+                {{"name": "Canvas", "components": [{{"type": "Canvas", "sortOrder": 10}}], "children": [
+                    {{"name": "Splash", "components": [{{"type": "Image"}}, {{"type": "CanvasGroup", "alpha": 0}},
+                        {{"type": "SplashPopup", "_canvasGroup": "#CanvasGroup", "_speed": 4}}]}}]}}]}})",
+                                              gameFields, children));
         _game = root.Require<Game>();
         _handler = root.FindChild("Handler")->Require<LevelsHandler>();
         _splash = root.FindChild("Canvas")->FindChild("Splash")->Require<CanvasGroup>();

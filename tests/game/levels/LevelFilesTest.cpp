@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/city/Building.h"
+#include "game/flow/Level.h"
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
 
@@ -28,6 +29,7 @@ protected:
 TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKindsOfAgentUseAsTheyShould) {
     SceneObject& level = SpawnLevel();
     EXPECT_EQ(level.Name(), "Level");
+    EXPECT_TRUE(level.Find<Level>());
     for (const char* child :
          {"Grid", "HelicopterSpawn", "MonsterSpawner", "UnitsSpawner", "Camera", "MineSpawner", "Energy", "City"}) {
         EXPECT_TRUE(level.FindChild(child)) << child;

@@ -50,15 +50,15 @@ protected:
 
 TEST_F(SkillButtonTest, ACooldownCountsDownAndTheCurrencyUnlocksTheButtonAgain) {
     auto& button = SpawnButton<SkillButton>("Templates/UI/SkillButton", "SkillButton");
-    int& raised = Count(SkillEnum::Helicopter);
-    meta::Currency& gold = Load<meta::Currency>("Currencies/Gold");
+    auto raised = Count(SkillEnum::Helicopter);
+    meta::Currency& gold = Assets::Get().Load<meta::Currency>("Currencies/Gold");
     Text& cooldown = Label(button, "Cooldown");
     EXPECT_EQ(Label(button, "Price/Count").GetText(), "100");
     EXPECT_TRUE(IsInteractable(button));
     EXPECT_FALSE(cooldown.IsEnabled());
 
     Tap(Middle);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(*raised, 1);
     EXPECT_EQ(gold.Count(), 0);
     EXPECT_TRUE(button.IsInCooldown());
     EXPECT_FALSE(IsInteractable(button));
@@ -82,18 +82,18 @@ TEST_F(SkillButtonTest, ACooldownCountsDownAndTheCurrencyUnlocksTheButtonAgain) 
     EXPECT_FALSE(IsInteractable(button)) << "nothing to pay with";
 
     Tap(Middle);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(*raised, 1);
     gold.SetCount(99);
     EXPECT_FALSE(IsInteractable(button));
     gold.SetCount(100);
     EXPECT_TRUE(IsInteractable(button)) << "re-evaluated on the currency's change";
     Tap(Middle);
-    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(*raised, 2);
 }
 
 TEST_F(SkillButtonTest, ANewLevelEndsACooldown) {
     auto& button = SpawnButton<SkillButton>("Templates/UI/SkillButton", "SkillButton");
-    Load<meta::Currency>("Currencies/Gold").SetCount(1000);
+    Assets::Get().Load<meta::Currency>("Currencies/Gold").SetCount(1000);
     Tap(Middle);
     RunFor(1);
     ASSERT_TRUE(button.IsInCooldown());
@@ -107,16 +107,16 @@ TEST_F(SkillButtonTest, AnItemNotPricedInACurrencyDrivesNoButton) {
     WriteAsset("Shop/Gift", R"({"type": "ShopItem", "Product": {"_price": {"type": "Free"},
         "_reward": {"type": "SkillEnumReward", "_eventAction": "Mines"}}})");
     auto& button = SpawnButton<SkillButton>("Templates/UI/SkillButton", "SkillButton", "Shop/Gift");
-    int& raised = Count(SkillEnum::Mines);
+    auto raised = Count(SkillEnum::Mines);
     EXPECT_EQ(button.Price(), nullptr);
     EXPECT_FALSE(IsInteractable(button));
     Tap(Middle);
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(*raised, 0);
 }
 
 TEST_F(SkillButtonTest, ALimitedButtonCountsTheSquadsLeftAndStartsAfreshWithEachLevel) {
     auto& button = SpawnButton<LimitedSkillButton>("Templates/UI/LimitedSkillButton", "LimitedSkillButton");
-    int& raised = Count(SkillEnum::Helicopter);
+    auto raised = Count(SkillEnum::Helicopter);
     Text& count = Label(button, "Count/Text");
     EXPECT_EQ(count.GetText(), "3/3");
 
@@ -124,12 +124,12 @@ TEST_F(SkillButtonTest, ALimitedButtonCountsTheSquadsLeftAndStartsAfreshWithEach
     EXPECT_EQ(count.GetText(), "0/3");
     EXPECT_TRUE(IsInteractable(button)) << "the count does not lock the button's look";
     Tap(Middle);
-    EXPECT_EQ(raised, 0) << "no squad left to place";
+    EXPECT_EQ(*raised, 0) << "no squad left to place";
 
     EventManager::Invoke<int>(LevelEnum::SquadCountChanged, 2);
     EXPECT_EQ(count.GetText(), "1/3");
     Tap(Middle);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(*raised, 1);
 
     // The squads of a finished level go with it and raise nothing.
     EventManager::Invoke<int>(LevelEnum::SquadCountChanged, 3);
@@ -146,7 +146,7 @@ TEST_F(SkillButtonTest, TheShippedSkillsRaiseTheirKeysForTheirCurrencies) {
         {"Shop/Helicopter", "Coins", SkillEnum::Helicopter}};
     for (const auto& [path, currency, key] : skills) {
         SCOPED_TRACE(path);
-        const auto& item = Load<meta::ShopItem>(path);
+        const auto& item = Assets::Get().Load<meta::ShopItem>(path);
         const auto* price = dynamic_cast<meta::CurrencyPrice*>(item.Price());
         const auto* reward = dynamic_cast<SkillEnumReward*>(item.Reward());
         ASSERT_TRUE(price && reward);
@@ -155,9 +155,9 @@ TEST_F(SkillButtonTest, TheShippedSkillsRaiseTheirKeysForTheirCurrencies) {
         EXPECT_GT(reward->CooldownTime(), 0);
         EXPECT_EQ(reward->EventAction(), key);
     }
-    const auto& energy = Load<meta::LimitedRuntimeCurrency>("Currencies/Energy");
+    const auto& energy = Assets::Get().Load<meta::LimitedRuntimeCurrency>("Currencies/Energy");
     EXPECT_EQ(energy.StartCount(), energy.MaxCount());
-    EXPECT_EQ(Load<meta::Currency>("Currencies/Coins").Name(), "Coins");
+    EXPECT_EQ(Assets::Get().Load<meta::Currency>("Currencies/Coins").Name(), "Coins");
 }
 
 } // namespace

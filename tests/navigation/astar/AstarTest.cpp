@@ -250,6 +250,9 @@ TEST_F(AstarTest, APathRunsFromAfterTheStartToTheTarget) {
     // Of the equally short ways, the search takes the node nearest the target first.
     EXPECT_THAT(Cells(finder.FindPath(PointOf(grid, 0, 0), PointOf(grid, 2, 2))),
                 ElementsAre(Vector2Int(1, 1), Vector2Int(2, 2)));
+    // Equal totals: the lower estimate goes first, so the diagonal is taken at once rather than last.
+    EXPECT_THAT(Cells(finder.FindPath(PointOf(grid, 0, 0), PointOf(grid, 3, 1))),
+                ElementsAre(Vector2Int(1, 1), Vector2Int(2, 1), Vector2Int(3, 1)));
     EXPECT_THAT(finder.FindPath(PointOf(grid, 1, 1), PointOf(grid, 1, 1) + Vector3(0.1f, 0, 0.1f)), IsEmpty());
     EXPECT_THAT(finder.FindPath(PointOf(grid, 0, 0), {99, 0, 99}), IsEmpty());
     EXPECT_THAT(TakeMessages(), Contains("Start or target AstarNode = null"));

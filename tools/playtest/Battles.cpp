@@ -1,0 +1,332 @@
+#include "playtest/Battles.h"
+
+#include "app/Install.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "events/channel/EventManager.h"
+#include "game/flow/Game.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelsHandler.h"
+#include "game/screens/ResultPopups.h"
+#include "platform/gl/GlDisplay.h"
+#include "platform/store/SqliteStorage.h"
+#include "platform/system/Process.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/Window.h"
+#include "playtest/Players.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace fennick::playtest {
+namespace {
+
+using events::EventManager;
+using events::LevelEnum;
+using events::SkillEnum;
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+constexpr std::array<SkillEnum, 4> AllSkills = {SkillEnum::SpawnSquad, SkillEnum::SniperShot, SkillEnum::Mines,
+                                                 SkillEnum::Helicopter};
+constexpr std::array<std::string_view, 4> SkillNames = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
+
+/// Sums what it is given, byte by byte (FNV-1a).
+struct Hash {
+    std::uint64_t value = 14695981039346656037ULL;
+
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes) {
+            value = (value ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        }
+    }
+
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    void Add(const T& number) {
+        Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
+    }
+};
+
+/// Where every live object stands and which are active, with the battle's own figures.
+std::uint64_t HashOfWorld(std::string_view result, double seconds) {
+    Hash hash;
+    hash.Add(result);
+    hash.Add(seconds);
+    World::Get().ForEach(Search::All, [&](SceneObject& object) {
+        if (object.IsDoomed()) {
+            return;
+        }
+        hash.Add(object.Name());
+        hash.Add(object.IsActiveInHierarchy());
+        const Vector3 position = object.GetTransform().Position();
+        hash.Add(std::array<float, 3>{position.x, position.y, position.z});
+    });
+    return hash.value;
+}
+
+int CountObjects() {
+    int count = 0;
+    World::Get().ForEach(Search::All, [&](SceneObject& object) { count += !object.IsDoomed(); });
+    return count;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            quoted += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+/// The objects of the monster's layer, which a player sees as one figure.
+std::optional<Vector3> MonsterCentre() {
+    const int layer = LayerNamed("Monster");
+    Bounds bounds;
+    for (const Handle<Collider>& collider : World::Get().FindAll<Collider>()) {
+        if (collider->IsLive() && !collider->IsTrigger() && collider->Owner().Layer() == layer) {
+            const Bounds part = collider->WorldBounds();
+            bounds.min = glm::min(bounds.min, part.min);
+            bounds.max = glm::max(bounds.max, part.max);
+        }
+    }
+    if (bounds.IsEmpty()) {
+        return {};
+    }
+    return (bounds.min + bounds.max) * 0.5f;
+}
+
+std::optional<Vector2> OnScreen(const Vector3& point) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) {
+        return {};
+    }
+    const Vector3 seen = camera->WorldToScreen(point);
+    const Vector2 size = Screen::Get().Size();
+    if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x >= size.x || seen.y >= size.y) {
+        return {};
+    }
+    return Vector2(seen);
+}
+
+std::string MonsterName(const game::Level& level) {
+    if (std::string name = level.MonsterName(); !name.empty()) {
+        return name;
+    }
+    // The topmost object on the monster's layer is the figure's root, named by its template.
+    const int layer = LayerNamed("Monster");
+    std::string name;
+    World::Get().ForEach(Search::Active, [&](SceneObject& object) {
+        if (name.empty() && object.Layer() == layer && !object.IsDoomed()) {
+            name = object.Name();
+        }
+    });
+    return name;
+}
+
+/// One battle, from its level's load to the base after it.
+struct Battle {
+    int index = 0;
+    std::string level;
+    std::string monster;
+    double startedAt = 0;
+    std::string result;
+    double seconds = 0;
+    std::map<SkillEnum, int> skills;
+    int errorsAtStart = 0;
+    std::uint64_t state = 0;
+};
+
+/// The screenshots a run keeps, each taken once, when its moment comes.
+class Shots {
+public:
+    explicit Shots(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    /// Asks for the shot at that game time, unless it was asked for already.
+    void Ask(const std::string& name, double at) {
+        if (!_folder.empty() && !_asked.contains(name)) {
+            _asked.insert(name);
+            _due.emplace(name, at);
+        }
+    }
+
+    /// Whether one falls due in the frame that ends at `now`.
+    bool IsDue(double now) const {
+        return std::ranges::any_of(_due, [&](const auto& due) { return due.second <= now; });
+    }
+
+    void Take(const platform::Window& window, double now) {
+        for (auto due = _due.begin(); due != _due.end();) {
+            if (due->second <= now) {
+                create_directories(_folder);
+                SaveScreenshot(window, _folder / (due->first + ".png"));
+                due = _due.erase(due);
+            } else {
+                ++due;
+            }
+        }
+    }
+
+private:
+    std::filesystem::path _folder;
+    std::set<std::string> _asked;
+    std::map<std::string, double> _due;
+};
+
+} // namespace
+
+bool PlayBattles(const BattleOptions& options) {
+    const platform::QuitSignals signals;
+    std::atomic<int> errors = 0;
+    const LogTap counter([&](const LogEntry& entry) { errors += entry.level >= LogLevel::Error; });
+
+    create_directories(options.dataFolder);
+    const auto storage = std::make_shared<platform::SqliteStorage>(options.dataFolder);
+    storage->ReadAll();
+    platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = true});
+    const auto clock = std::make_shared<SimulatedClock>();
+    const auto display = std::make_shared<platform::GlDisplay>();
+    EngineOptions setup{
+        .assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
+    setup.devices.clock = clock;
+    setup.devices.storage = storage;
+    setup.devices.display = display;
+    Engine engine(std::move(setup));
+    app::Install(engine);
+    Screen::Get().Resize(window.Size());
+    window.PollEvents();
+    engine.Start();
+
+    const std::unique_ptr<Player> player = Player::Make(options.player, options.seed);
+    Shots shots(options.shotFolder);
+    std::optional<Battle> battle;
+    int finished = 0;
+    double lastFinishAt = 0;
+    double lastTappableAt = 0;
+    double nextLookAt = 0;
+    bool isBaseLoaded = false;
+
+    // The game's own announcements say where the run is; the player never hears them.
+    const auto now = [] { return Time::Get().Now(); };
+    std::vector<events::DisposeContainer> listeners;
+    listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [&] {
+        battle = Battle{.index = finished, .startedAt = now(), .errorsAtStart = errors};
+        if (const Handle<game::Game> game = game::Game::Instance()) {
+            battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
+        }
+        shots.Ask("cutscene", now() + 1);
+    }));
+    listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] { shots.Ask("battle", now() + 10); }));
+    listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
+        isBaseLoaded = true;
+        shots.Ask("base", now() + 1);
+    }));
+    listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] {
+        shots.Ask("tutorial", now() + 0.5);
+    }));
+    for (const SkillEnum skill : AllSkills) {
+        listeners.push_back(EventManager::Add(skill, [&battle, skill] {
+            if (battle && battle->result.empty()) {
+                ++battle->skills[skill];
+            }
+        }));
+    }
+    shots.Ask("loading", 0.1);
+
+    while (finished < options.battles) {
+        if (signals.WasReceived()) {
+            throw std::runtime_error("The run was interrupted.");
+        }
+        const double time = now();
+
+        if (time >= nextLookAt) {
+            nextLookAt = time + player->LookInterval();
+            View view{.now = time, .screen = Vector2(Screen::Get().Size()), .widgets = ReadInterface()};
+            if (std::ranges::any_of(view.widgets, &Widget::IsTappable)) {
+                lastTappableAt = time;
+            }
+            if (player->WatchesTheScene()) {
+                if (const auto centre = MonsterCentre()) {
+                    view.monster = OnScreen(*centre);
+                }
+                view.hand = FindShown("Hand");
+            }
+            if (IsShown("SniperScope")) {
+                shots.Ask("scope", time + 0.2);
+            }
+            if (const auto tap = player->Act(view)) {
+                Input::Get().Post(MouseButtonEvent{*tap, true});
+                Input::Get().Post(MouseButtonEvent{*tap, false});
+            }
+        }
+
+        if (time - lastFinishAt > options.battleLimit) {
+            Log::Error("Stuck: no battle finished in {} s of game time", options.battleLimit);
+            return false;
+        }
+        if (time - lastTappableAt > options.stillLimit) {
+            Log::Error("Stuck: nothing could be tapped for {} s of game time", options.stillLimit);
+            return false;
+        }
+
+        const bool takesShot = shots.IsDue(time + FrameSeconds);
+        window.PollEvents();
+        display->SetWantsFrame(takesShot);
+        clock->Advance(FrameSeconds);
+        engine.RunFrame(FrameSeconds);
+        if (takesShot) {
+            shots.Take(window, now());
+        }
+
+        if (battle && battle->result.empty()) {
+            const bool isWon = !!World::Get().Find<game::WinPopup>();
+            if (isWon || World::Get().Find<game::LosePopup>()) {
+                battle->result = isWon ? "win" : "lose";
+                battle->seconds = now() - battle->startedAt;
+                if (const Handle<game::Game> game = game::Game::Instance()) {
+                    if (const Handle<game::Level> level = game->GetCurrentLevel()) {
+                        battle->monster = MonsterName(*level);
+                    }
+                }
+                battle->state = HashOfWorld(battle->result, battle->seconds);
+                shots.Ask("result", now() + 1);
+                isBaseLoaded = false;
+            }
+        }
+        if (battle && !battle->result.empty() && isBaseLoaded) {
+            std::string skills;
+            for (std::size_t i = 0; i < AllSkills.size(); ++i) {
+                skills += fmt::format("{}\"{}\":{}", i ? "," : "", SkillNames[i], battle->skills[AllSkills[i]]);
+            }
+            fmt::print(stdout,
+                       "{{\"index\":{},\"level\":{},\"monster\":{},\"result\":\"{}\",\"seconds\":{:.3f},"
+                       "\"skills\":{{{}}},\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}\n",
+                       battle->index, Quoted(battle->level), Quoted(battle->monster), battle->result,
+                       battle->seconds, skills, errors - battle->errorsAtStart, CountObjects(), battle->state);
+            std::fflush(stdout);
+            battle.reset();
+            ++finished;
+            lastFinishAt = now();
+        }
+    }
+    return true;
+}
+
+} // namespace fennick::playtest
