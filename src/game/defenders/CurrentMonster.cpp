@@ -22,11 +22,12 @@ namespace fennick::game {
 Handle<MonsterAI> CurrentMonster() {
     const Handle<Game> game = Game::Instance();
     const Handle<Level> level = game ? game->GetCurrentLevel() : Handle<Level>();
-    return level ? level->MonsterAI() : Handle<MonsterAI>();
+    const Handle<MonsterSpawner> spawner = level ? level->Owner().FindInChildren<MonsterSpawner>() : nullptr;
+    return spawner ? spawner->Monster() : Handle<MonsterAI>();
 }
 
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {
-    return spawner.GetMonsterAI();
+    return spawner.Monster();
 }
 
 Transform& MonsterBody(MonsterAI& monster) {

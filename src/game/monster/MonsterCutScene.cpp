@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "events/channel/EventManager.h"
+#include "game/defenders/CurrentMonster.h"
+#include "game/monster/MonsterAI.h"
 #include "presentation/cameras/VirtualCameraBlendModeSwitch.h"
 
 namespace fennick::game {
@@ -45,6 +47,9 @@ Routine MonsterCutScene::PlayCutScene() {
     _cam1->SetEnabled(false);
     _cam2->Owner().SetActive(true);
     _spawnTriggerCallback();
+    if (const Handle<MonsterAI> monster = CurrentMonster()) {
+        _cam2->SetLookTarget(monster->GetTransform());
+    }
     co_await Seconds(_delayBetweenSwitch);
 
     _cam2->SetEnabled(false);
