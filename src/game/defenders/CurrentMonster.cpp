@@ -22,8 +22,7 @@ namespace fennick::game {
 Handle<MonsterAI> CurrentMonster() {
     const Handle<Game> game = Game::Instance();
     const Handle<Level> level = game ? game->GetCurrentLevel() : Handle<Level>();
-    const Handle<MonsterSpawner> spawner = level ? level->Owner().FindInChildren<MonsterSpawner>() : nullptr;
-    return spawner ? spawner->Monster() : Handle<MonsterAI>();
+    return level ? level->MonsterAI() : Handle<MonsterAI>();
 }
 
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {

@@ -207,8 +207,7 @@ void MonsterAI::CheckForSquads() {
         Log::Error("Level missing!");
         return;
     }
-    // The level's squads spawner, found below it.
-    const Handle<UnitsSpawner> spawner = level->Owner().FindInChildren<UnitsSpawner>();
+    const Handle<UnitsSpawner> spawner = level->UnitsSpawner();
     if (!spawner) {
         return;
     }

@@ -26,7 +26,7 @@ protected:
                        "components": [{"type": "Health", "maxHealth": 50, "currentHealth": 50},
                                       {"type": "KeyBuilding", "health": "#Health", "IsKeyBuilding": true}]},
                       {"name": "UnitsSpawner", "template": "Templates/Game/UnitsSpawner"})",
-                   R"("KeyBuildings": ["Key#KeyBuilding"])");
+                   R"("KeyBuildings": ["Key#KeyBuilding"], "UnitsSpawner": "UnitsSpawner#UnitsSpawner")");
     }
 
     MonsterAI& SpawnMonster() {
@@ -37,7 +37,7 @@ protected:
         return monster;
     }
 
-    UnitsSpawner& Spawner() const { return *CurrentLevel().Owner().FindInChildren<UnitsSpawner>(); }
+    UnitsSpawner& Spawner() const { return *CurrentLevel().UnitsSpawner(); }
 
     /// Runs until `done`, for at most that long; false if it never came.
     template <class Done>
