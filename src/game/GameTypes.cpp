@@ -39,6 +39,8 @@
 #include "game/monster/MonsterAI.h"
 #include "game/monster/MonsterAnimations.h"
 #include "game/monster/MonsterCollisions.h"
+#include "game/monster/MonsterCutScene.h"
+#include "game/monster/MonsterSpawner.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
@@ -65,27 +67,24 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<HealthExplosiveSpawner, CivilianExplosionEffect, LevelProgressUI>();
     types.Add<CellType, LevelGrid, LevelGenConfig, CellTemplatesHolder, LevelGenerator, RoadGenerator, RandomVisual>();
 
-    // The flow from the loading screen to a level and back, and its screens.
+    // The flow from the loading screen to a level and back, its screens and the tutorial.
     types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
-
-    // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
-
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 
     // The monster.
-    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();
 
+    // Skills and defenders.
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // The monster.
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game
