@@ -42,8 +42,11 @@
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/StartGamePopup.h"
 #include "game/skills/LimitedSkillButton.h"
+#include "game/skills/Mine.h"
+#include "game/skills/MineSpawner.h"
 #include "game/skills/SkillButton.h"
 #include "game/skills/SkillEnumReward.h"
+#include "game/skills/SniperShot.h"
 #include "game/skills/SpawnZone.h"
 #include "game/tutorial/TutButton.h"
 #include "game/tutorial/TutControl.h"
@@ -66,7 +69,7 @@ void RegisterTypes(TypeRegistry& types) {
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
 
     // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone, SniperShot, MineSpawner, Mine>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
 

@@ -38,7 +38,7 @@ using events::SkillEnum;
 constexpr double FrameSeconds = 1.0 / 60;
 
 constexpr std::array<SkillEnum, 4> AllSkills = {SkillEnum::SpawnSquad, SkillEnum::SniperShot, SkillEnum::Mines,
-                                                 SkillEnum::Helicopter};
+                                                SkillEnum::Helicopter};
 constexpr std::array<std::string_view, 4> SkillNames = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
 
 /// Sums what it is given, byte by byte (FNV-1a).
@@ -203,8 +203,7 @@ bool PlayBattles(const BattleOptions& options) {
     platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = true});
     const auto clock = std::make_shared<SimulatedClock>();
     const auto display = std::make_shared<platform::GlDisplay>();
-    EngineOptions setup{
-        .assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
+    EngineOptions setup{.assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
     setup.devices.clock = clock;
     setup.devices.storage = storage;
     setup.devices.display = display;
@@ -238,9 +237,7 @@ bool PlayBattles(const BattleOptions& options) {
         isBaseLoaded = true;
         shots.Ask("base", now() + 1);
     }));
-    listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] {
-        shots.Ask("tutorial", now() + 0.5);
-    }));
+    listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] { shots.Ask("tutorial", now() + 0.5); }));
     for (const SkillEnum skill : AllSkills) {
         listeners.push_back(EventManager::Add(skill, [&battle, skill] {
             if (battle && battle->result.empty()) {
@@ -318,8 +315,8 @@ bool PlayBattles(const BattleOptions& options) {
             fmt::print(stdout,
                        "{{\"index\":{},\"level\":{},\"monster\":{},\"result\":\"{}\",\"seconds\":{:.3f},"
                        "\"skills\":{{{}}},\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}\n",
-                       battle->index, Quoted(battle->level), Quoted(battle->monster), battle->result,
-                       battle->seconds, skills, errors - battle->errorsAtStart, CountObjects(), battle->state);
+                       battle->index, Quoted(battle->level), Quoted(battle->monster), battle->result, battle->seconds,
+                       skills, errors - battle->errorsAtStart, CountObjects(), battle->state);
             std::fflush(stdout);
             battle.reset();
             ++finished;

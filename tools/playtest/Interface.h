@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Shapes.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
 #include <optional>

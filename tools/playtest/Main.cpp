@@ -15,17 +15,17 @@ int main(int argc, char** argv) {
     playtest::BattleOptions battles;
     CLI::App command("Runs a scene at 60 frames to the second, and fails if an error or exception is logged; or plays "
                      "the game through taps, from its loading screen, a battle after another.");
-    auto* scene = command
-                      .add_option("--scene", options.scene,
-                                  "The scene; its folder is searched for assets before the game's")
-                      ->check(CLI::ExistingFile);
-    auto* seconds = command.add_option("--seconds", options.seconds, "How long to run the scene")
-                        ->check(CLI::Range(0.01, 1e6));
+    auto* scene =
+        command.add_option("--scene", options.scene, "The scene; its folder is searched for assets before the game's")
+            ->check(CLI::ExistingFile);
+    auto* seconds =
+        command.add_option("--seconds", options.seconds, "How long to run the scene")->check(CLI::Range(0.01, 1e6));
     auto* player = command.add_option("--player", battles.player, "Play the game: idle, steady or random")
                        ->check(CLI::IsMember({"idle", "steady", "random"}));
     command.add_option("--battles", battles.battles, "How many battles to play, 1 by default")
         ->check(CLI::Range(1, 100000));
-    command.add_option("--seed", battles.seed, "The seed of the game's random source and of the player's, 0 by default");
+    command.add_option("--seed", battles.seed,
+                       "The seed of the game's random source and of the player's, 0 by default");
     command.add_option("--data-dir", battles.dataFolder, "Where the game saves its progress")->type_name("DIR");
     command.add_option("--assets", battles.assetFolder, "The game's assets, by default those beside the program")
         ->type_name("DIR");

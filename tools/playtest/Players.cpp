@@ -89,8 +89,8 @@ public:
         }
         _nextTapAt = view.now + Between(0.05, 0.6);
         if (!view.widgets.empty() && Between(0, 1) < 0.5) {
-            const Widget& widget = view.widgets[std::uniform_int_distribution<std::size_t>(
-                0, view.widgets.size() - 1)(_random)];
+            const Widget& widget =
+                view.widgets[std::uniform_int_distribution<std::size_t>(0, view.widgets.size() - 1)(_random)];
             return Vector2(Between(widget.bounds.min.x, widget.bounds.max.x),
                            Between(widget.bounds.min.y, widget.bounds.max.y));
         }

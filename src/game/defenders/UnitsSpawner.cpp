@@ -37,6 +37,8 @@ void UnitsSpawner::Describe(TypeBuilder<UnitsSpawner>& type) {
 }
 
 void UnitsSpawner::Init() {
+    // Once a level, however often its set-up runs.
+    _disposal.Dispose();
     const auto* reward = _squadSkillData ? dynamic_cast<SkillEnumReward*>(_squadSkillData->Reward()) : nullptr;
     _maxSquads = reward ? reward->Max() : 0;
     events::EventManager::Add(events::SkillEnum::SpawnSquad, {this, &UnitsSpawner::SpawnSquad}).AddTo(_disposal);
