@@ -21,9 +21,13 @@ void Mine::OnTriggerEnter(Collider& other) {
     if (_isExploded) {
         return;
     }
-    presentation::VibrationManager::Vibrate(HapticKind::MediumImpact);
+    // A body, not the ground that the mine lies on.
     const Handle<RigidBody> body = other.Body();
-    const Handle<MonsterAI> monster = body ? FindMonster(body->Owner()) : Handle<MonsterAI>();
+    if (!body) {
+        return;
+    }
+    presentation::VibrationManager::Vibrate(HapticKind::MediumImpact);
+    const Handle<MonsterAI> monster = FindMonster(body->Owner());
     if (!monster) {
         return;
     }
