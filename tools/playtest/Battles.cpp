@@ -24,7 +24,6 @@
 #include <array>
 #include <atomic>
 #include <bit>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -36,6 +35,9 @@ using events::LevelEnum;
 using events::SkillEnum;
 
 constexpr double FrameSeconds = 1.0 / 60;
+
+/// How long after the base's load its objects are counted, so that the sounds of the last taps have died away.
+constexpr double SettleSeconds = 1.5;
 
 constexpr std::array<SkillEnum, 4> AllSkills = {SkillEnum::SpawnSquad, SkillEnum::SniperShot, SkillEnum::Mines,
                                                 SkillEnum::Helicopter};
@@ -192,7 +194,22 @@ private:
 
 } // namespace
 
-bool PlayBattles(const BattleOptions& options) {
+int BattleReport::Purchases(std::string_view skill) const {
+    const auto found = std::ranges::find(skills, skill, &std::pair<std::string, int>::first);
+    return found == skills.end() ? 0 : found->second;
+}
+
+std::string BattleReport::ToJson() const {
+    std::string counts;
+    for (const auto& [skill, count] : skills) {
+        counts += fmt::format("{}{}:{}", counts.empty() ? "" : ",", Quoted(skill), count);
+    }
+    return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"skills\":{{{}}},"
+                       "\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}",
+                       index, Quoted(level), Quoted(monster), Quoted(result), seconds, counts, errors, objects, state);
+}
+
+bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report) {
     const platform::QuitSignals signals;
     std::atomic<int> errors = 0;
     const LogTap counter([&](const LogEntry& entry) { errors += entry.level >= LogLevel::Error; });
@@ -220,13 +237,34 @@ bool PlayBattles(const BattleOptions& options) {
     double lastFinishAt = 0;
     double lastTappableAt = 0;
     double nextLookAt = 0;
-    bool isBaseLoaded = false;
+    std::optional<double> baseLoadedAt;
 
     // The game's own announcements say where the run is; the player never hears them.
-    const auto now = [] { return Time::Get().Now(); };
+    // Waits and limits go by the unscaled clock, which runs on while the game is paused.
+    const auto now = [] { return Time::Get().UnscaledNow(); };
+    const auto finish = [&] {
+        BattleReport line{.index = battle->index,
+                          .level = battle->level,
+                          .monster = battle->monster,
+                          .result = battle->result,
+                          .seconds = battle->seconds,
+                          .errors = errors - battle->errorsAtStart,
+                          .objects = CountObjects(),
+                          .state = battle->state};
+        for (std::size_t i = 0; i < AllSkills.size(); ++i) {
+            line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
+        }
+        report(line);
+        battle.reset();
+        ++finished;
+        lastFinishAt = now();
+    };
     std::vector<events::DisposeContainer> listeners;
     listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [&] {
-        battle = Battle{.index = finished, .startedAt = now(), .errorsAtStart = errors};
+        if (battle && !battle->result.empty()) {
+            finish();
+        }
+        battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors};
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
         }
@@ -234,7 +272,7 @@ bool PlayBattles(const BattleOptions& options) {
     }));
     listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] { shots.Ask("battle", now() + 10); }));
     listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
-        isBaseLoaded = true;
+        baseLoadedAt = now();
         shots.Ask("base", now() + 1);
     }));
     listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] { shots.Ask("tutorial", now() + 0.5); }));
@@ -263,7 +301,7 @@ bool PlayBattles(const BattleOptions& options) {
                 if (const auto centre = MonsterCentre()) {
                     view.monster = OnScreen(*centre);
                 }
-                view.hand = FindShown("Hand");
+                view.hand = FindShown("/Hand");
             }
             if (IsShown("SniperScope")) {
                 shots.Ask("scope", time + 0.2);
@@ -296,7 +334,7 @@ bool PlayBattles(const BattleOptions& options) {
             const bool isWon = !!World::Get().Find<game::WinPopup>();
             if (isWon || World::Get().Find<game::LosePopup>()) {
                 battle->result = isWon ? "win" : "lose";
-                battle->seconds = now() - battle->startedAt;
+                battle->seconds = Time::Get().Now() - battle->startedAt;
                 if (const Handle<game::Game> game = game::Game::Instance()) {
                     if (const Handle<game::Level> level = game->GetCurrentLevel()) {
                         battle->monster = MonsterName(*level);
@@ -304,23 +342,11 @@ bool PlayBattles(const BattleOptions& options) {
                 }
                 battle->state = HashOfWorld(battle->result, battle->seconds);
                 shots.Ask("result", now() + 1);
-                isBaseLoaded = false;
+                baseLoadedAt.reset();
             }
         }
-        if (battle && !battle->result.empty() && isBaseLoaded) {
-            std::string skills;
-            for (std::size_t i = 0; i < AllSkills.size(); ++i) {
-                skills += fmt::format("{}\"{}\":{}", i ? "," : "", SkillNames[i], battle->skills[AllSkills[i]]);
-            }
-            fmt::print(stdout,
-                       "{{\"index\":{},\"level\":{},\"monster\":{},\"result\":\"{}\",\"seconds\":{:.3f},"
-                       "\"skills\":{{{}}},\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}\n",
-                       battle->index, Quoted(battle->level), Quoted(battle->monster), battle->result, battle->seconds,
-                       skills, errors - battle->errorsAtStart, CountObjects(), battle->state);
-            std::fflush(stdout);
-            battle.reset();
-            ++finished;
-            lastFinishAt = now();
+        if (battle && !battle->result.empty() && baseLoadedAt && now() >= *baseLoadedAt + SettleSeconds) {
+            finish();
         }
     }
     return true;

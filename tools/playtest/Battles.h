@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fennick::playtest {
 
@@ -23,8 +25,32 @@ struct BattleOptions {
     double stillLimit = 120;
 };
 
-/// Boots the game from its first scene and plays that many battles through taps, writing a line of JSON on standard
-/// output after each. Returns false, having logged why, if the game got stuck.
-bool PlayBattles(const BattleOptions& options);
+/// What one battle came to, told once its reward is saved and the base is back.
+struct BattleReport {
+    int index = 0;
+    std::string level;
+    std::string monster;
+    /// "win" or "lose".
+    std::string result;
+    /// Game time from the level's load to the result.
+    double seconds = 0;
+    /// Purchases, by skill, in the skills' order.
+    std::vector<std::pair<std::string, int>> skills;
+    /// Error and exception entries logged during the battle.
+    int errors = 0;
+    /// Scene objects alive back at the base.
+    int objects = 0;
+    /// A hash of the battle's end state.
+    std::uint64_t state = 0;
+
+    int Purchases(std::string_view skill) const;
+
+    /// One line of JSON, without its line break.
+    std::string ToJson() const;
+};
+
+/// Boots the game from its first scene and plays that many battles through taps, telling `report` of each. Returns
+/// false, having logged why, if the game got stuck.
+bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report);
 
 } // namespace fennick::playtest

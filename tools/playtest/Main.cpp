@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <cstdio>
 
 using namespace fennick;
 
@@ -64,7 +65,11 @@ int main(int argc, char** argv) {
             battles.size = options.size;
             battles.shotFolder = options.shotFolder;
             // The battles' lines tell of their errors; only a run that could not go on fails.
-            return playtest::PlayBattles(battles) ? EXIT_SUCCESS : EXIT_FAILURE;
+            const bool isDone = playtest::PlayBattles(battles, [](const playtest::BattleReport& battle) {
+                std::fputs((battle.ToJson() + "\n").c_str(), stdout);
+                std::fflush(stdout);
+            });
+            return isDone ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         playtest::Run(options);
     } catch (const CLI::ParseError& error) {

@@ -13,7 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 2> ResultButtons = {"WinPopup", "LosePopup"};
 constexpr std::string_view StartButton = "StartGame";
 constexpr std::string_view Scope = "SniperScope";
-constexpr std::array<std::string_view, 4> Skills = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
+// The skill buttons of the battle's interface, by the names it gives them.
+constexpr std::array<std::string_view, 4> Skills = {"/Squad", "/Sniper", "/Mines", "/Helicopter"};
 
 /// The controls that move the game on from one screen to the next.
 std::optional<Vector2> MoveOn(const View& view) {
@@ -57,6 +58,10 @@ public:
                 _nextSkill = (_nextSkill + tried + 1) % Skills.size();
                 return button->Center();
             }
+        }
+        // Skill buttons that the interface does not name after their skill.
+        if (const Widget* button = FindTappable(view.widgets, "SkillButton")) {
+            return button->Center();
         }
         return {};
     }

@@ -39,7 +39,7 @@ Handle<MonsterAI> CurrentMonster() {
 
 #if FENNICK_GAME_HAS_MONSTER_SPAWNER
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {
-    return spawner.GetMonsterAI();
+    return spawner.Monster();
 }
 #else
 Handle<MonsterAI> MonsterOf(const MonsterSpawner&) {

@@ -1,0 +1,122 @@
+#include "playtest/Battles.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace fennick {
+namespace {
+
+using playtest::BattleReport;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr std::array<std::string_view, 4> Skills = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
+
+/// The real game, played through taps by the players of `playtest --player`.
+class BattlesTest : public testing::Test {
+protected:
+    /// Plays on the saved progress of `data`, and fails the test if the run gets stuck.
+    static std::vector<BattleReport> Play(std::string_view player, int battles, std::uint64_t seed,
+                                          const std::filesystem::path& data, const std::filesystem::path& shots = {}) {
+        std::vector<BattleReport> reports;
+        const bool isDone = playtest::PlayBattles({.player = std::string(player),
+                                                   .battles = battles,
+                                                   .seed = seed,
+                                                   .dataFolder = data,
+                                                   .assetFolder = SourceFolder() / "assets",
+                                                   .shotFolder = shots},
+                                                  [&](const BattleReport& report) { reports.push_back(report); });
+        EXPECT_TRUE(isDone) << player << " got stuck after " << reports.size() << " battles";
+        for (const BattleReport& report : reports) {
+            EXPECT_EQ(report.errors, 0) << report.ToJson();
+        }
+        return reports;
+    }
+
+    static std::vector<std::string> Levels(const std::vector<BattleReport>& reports) {
+        std::vector<std::string> levels;
+        for (const BattleReport& report : reports) {
+            levels.push_back(report.level);
+        }
+        return levels;
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(BattlesTest, AnIdlePlayerLosesTheFirstCity) {
+    const auto reports = Play("idle", 1, 1, _folder.Path() / "data");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].level, "Level1");
+    EXPECT_EQ(reports[0].result, "lose") << reports[0].ToJson();
+    for (const std::string_view skill : Skills) {
+        EXPECT_EQ(reports[0].Purchases(skill), 0) << skill;
+    }
+}
+
+TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAcrossARestart) {
+    const std::filesystem::path data = _folder.Path() / "data";
+    const std::filesystem::path shots = _folder.Path() / "shots";
+    std::vector<BattleReport> reports = Play("steady", 2, 3, data, shots);
+    for (BattleReport& report : Play("steady", 3, 4, data)) {
+        reports.push_back(std::move(report));
+    }
+
+    EXPECT_THAT(Levels(reports), ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
+    EXPECT_THAT(reports, Each(Field(&BattleReport::result, "win")));
+    for (const std::string_view skill : Skills) {
+        int purchases = 0;
+        for (const BattleReport& report : reports) {
+            purchases += report.Purchases(skill);
+        }
+        EXPECT_GT(purchases, 0) << skill;
+    }
+    // What a level brings goes with it.
+    for (const BattleReport& report : reports) {
+        EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
+    }
+    for (const char* shot : {"loading", "cutscene", "tutorial", "battle", "scope", "result", "base"}) {
+        EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << shot;
+    }
+    for (const BattleReport& report : reports) {
+        std::cout << report.ToJson() << "\n";
+    }
+}
+
+TEST_F(BattlesTest, ARandomPlayerNeverGetsStuck) {
+    for (const std::uint64_t seed : {1, 2}) {
+        const auto reports = Play("random", 2, seed, _folder.Path() / std::to_string(seed));
+        EXPECT_EQ(reports.size(), 2U) << "seed " << seed;
+    }
+}
+
+TEST_F(BattlesTest, OneSeedGivesOneEndState) {
+    const auto first = Play("steady", 1, 5, _folder.Path() / "first");
+    const auto second = Play("steady", 1, 5, _folder.Path() / "second");
+    ASSERT_EQ(first.size(), 1U);
+    ASSERT_EQ(second.size(), 1U);
+    EXPECT_EQ(first[0].state, second[0].state);
+    EXPECT_EQ(first[0].seconds, second[0].seconds);
+}
+
+TEST(BattleReportTest, IsOneLineOfJson) {
+    const BattleReport report{.index = 2,
+                              .level = "Level3",
+                              .monster = "Monkey \"King\"",
+                              .result = "win",
+                              .seconds = 61.25,
+                              .skills = {{"SpawnSquad", 4}, {"SniperShot", 1}},
+                              .errors = 0,
+                              .objects = 120,
+                              .state = 0xabc};
+    EXPECT_EQ(report.ToJson(),
+              R"({"index":2,"level":"Level3","monster":"Monkey \"King\"","result":"win","seconds":61.250,)"
+              R"("skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,"state":"0000000000000abc"})");
+    EXPECT_EQ(report.Purchases("SniperShot"), 1);
+    EXPECT_EQ(report.Purchases("Mines"), 0);
+}
+
+} // namespace
+} // namespace fennick
