@@ -7,19 +7,14 @@
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
 #include "game/monster/MonsterAI.h"
-#include "presentation/effects/ParticleManager.h"
-
-// The monster's spawner lands separately; until it does, a spawner gives no monster.
-#if __has_include("game/monster/MonsterSpawner.h")
-#define FENNICK_GAME_HAS_MONSTER_SPAWNER 1
 #include "game/monster/MonsterSpawner.h"
-#endif
+#include "presentation/effects/ParticleManager.h"
 
 namespace fennick::game {
 
 namespace {
 
-/// The monster found last, as squads and the helicopter ask every frame.
+/// The monster placed in the level found last, as squads and the helicopter ask every frame.
 Static<Handle<MonsterAI>> LastMonster;
 
 } // namespace
@@ -30,6 +25,10 @@ Handle<MonsterAI> CurrentMonster() {
     if (!level) {
         return {};
     }
+    if (const Handle<MonsterAI> spawned = level->MonsterAI()) {
+        return spawned;
+    }
+    // A level made by hand may place its monster itself.
     Handle<MonsterAI>& last = *LastMonster;
     if (!last || last->IsDoomed() || !last->Owner().IsWithin(level->Owner())) {
         last = level->Owner().FindInChildren<MonsterAI>();

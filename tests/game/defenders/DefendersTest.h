@@ -21,28 +21,19 @@ protected:
         WriteAsset("Game/TestProgression", R"({"type": "LevelProgressionConfig",
             "_levelSetups": [{"levelAssetName": "Level1", "monsterHP": 100}]})");
         WriteAsset("Currencies/TestCoins", R"({"type": "Currency"})");
-        WriteLevel(Ground);
+        WriteCity(Ground);
     }
 
     /// The level, with its grid and spawn point, `city` under its three surfaces, and `others` beside them.
-    void WriteLevel(std::string_view city, std::string_view others = {},
-                    std::string_view obstacles = R"(["Building", "KeyBuilding", "Prop"])") {
-        WriteAsset("Levels/Level1", fmt::format(R"({{"name": "Level",
-            "components": [{{"type": "Level", "gridOfNodes": "Grid#AstarGridOfNodes",
-                "pathFinder": "Grid#AstarPathFinder", "helicopterSpawnPosTrans": "HelicopterSpawn"}}],
-            "children": [
-                {{"name": "Grid", "components": [
-                    {{"type": "AstarGridOfNodes", "gridWorldSize": [40, 40], "fNodeRadius": 1,
-                      "obstaclesMask": {}}},
-                    {{"type": "AstarPathFinder"}}]}},
-                {{"name": "HelicopterSpawn", "position": [-25, 9, -25]}},
-                {{"name": "City", "components": [
-                    {{"type": "NavSurface", "kind": "Game/Agents/Monster", "layers": ["Ground", "Road"]}},
-                    {{"type": "NavSurface", "kind": "Game/Agents/Soldier",
-                      "layers": ["Ground", "Road", "Building", "KeyBuilding", "Prop"]}},
-                    {{"type": "NavSurface", "kind": "Game/Agents/Helicopter", "layers": ["Ground"]}}],
-                 "children": [{}]}}{}{}]}})",
-                                                obstacles, city, others.empty() ? "" : ", ", others));
+    void WriteCity(std::string_view city, std::string_view others = {},
+                   std::string_view obstacles = R"(["Building", "KeyBuilding", "Prop"])") {
+        WriteLevelFile(fmt::format("{}{}{}", CitySurfaces(city), others.empty() ? "" : ", ", others), {}, obstacles);
+    }
+
+    /// The level, with these children beside its grid, its spawn point and three surfaces with nothing below them.
+    void WriteLevel(std::string_view children, std::string_view levelFields = {}) {
+        WriteLevelFile(fmt::format("{}, {}", CitySurfaces({}), children), levelFields,
+                       R"(["Building", "KeyBuilding", "Prop"])");
     }
 
     void SpawnGame() {
@@ -98,6 +89,31 @@ protected:
     }
 
     Handle<LevelsHandler> _handler;
+
+private:
+    static std::string CitySurfaces(std::string_view city) {
+        return fmt::format(R"({{"name": "City", "components": [
+            {{"type": "NavSurface", "kind": "Game/Agents/Monster", "layers": ["Ground", "Road"]}},
+            {{"type": "NavSurface", "kind": "Game/Agents/Soldier",
+              "layers": ["Ground", "Road", "Building", "KeyBuilding", "Prop"]}},
+            {{"type": "NavSurface", "kind": "Game/Agents/Helicopter", "layers": ["Ground"]}}],
+            "children": [{}]}})",
+                           city);
+    }
+
+    void WriteLevelFile(std::string_view children, std::string_view levelFields, std::string_view obstacles) {
+        WriteAsset("Levels/Level1", fmt::format(R"({{"name": "Level",
+            "components": [{{"type": "Level", "gridOfNodes": "Grid#AstarGridOfNodes",
+                "pathFinder": "Grid#AstarPathFinder", "helicopterSpawnPosTrans": "HelicopterSpawn"{}{}}}],
+            "children": [
+                {{"name": "Grid", "components": [
+                    {{"type": "AstarGridOfNodes", "gridWorldSize": [40, 40], "fNodeRadius": 1,
+                      "obstaclesMask": {}}},
+                    {{"type": "AstarPathFinder"}}]}},
+                {{"name": "HelicopterSpawn", "position": [-25, 9, -25]}},
+                {}]}})",
+                                                levelFields.empty() ? "" : ", ", levelFields, obstacles, children));
+    }
 };
 
 } // namespace fennick::game

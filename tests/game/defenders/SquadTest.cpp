@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(SquadTest, ASquadWithNoFreeNodeIsDroppedAtTheOrigin) {
-    WriteLevel(Ground, Monster({10, 0, 10}) + ", " + std::string(SpawnerChild), R"(["Ground"])");
+    WriteCity(Ground, Monster({10, 0, 10}) + ", " + std::string(SpawnerChild), R"(["Ground"])");
     SpawnGame();
     UnitsSpawner& spawner = Spawner();
     TakeMessages();
@@ -54,7 +54,7 @@ TEST_F(SquadTest, ASquadWithNoFreeNodeIsDroppedAtTheOrigin) {
 }
 
 TEST_F(SquadTest, ASquadRunsToTheMonsterAndFiresOnceEveryThirdOfASecondWhateverItsSize) {
-    WriteLevel(Ground, Monster({12, 0, 0}) + ", " + std::string(SpawnerChild));
+    WriteCity(Ground, Monster({12, 0, 0}) + ", " + std::string(SpawnerChild));
     SpawnGame();
     UnitsSpawner& spawner = Spawner();
     EventManager::Invoke(SkillEnum::SpawnSquad);
@@ -79,7 +79,7 @@ TEST_F(SquadTest, ASquadRunsToTheMonsterAndFiresOnceEveryThirdOfASecondWhateverI
 }
 
 TEST_F(SquadTest, ASquadIsRemovedOnTheFrameAfterItsLastSoldierDied) {
-    WriteLevel(Ground, Monster({12, 0, 0}) + ", " + std::string(SpawnerChild));
+    WriteCity(Ground, Monster({12, 0, 0}) + ", " + std::string(SpawnerChild));
     SpawnGame();
     UnitsSpawner& spawner = Spawner();
     EventManager::Invoke(SkillEnum::SpawnSquad);
@@ -103,7 +103,7 @@ TEST_F(SquadTest, ASquadIsRemovedOnTheFrameAfterItsLastSoldierDied) {
 }
 
 TEST_F(SquadTest, AHelicopterFliesInFastDealsEightDamageAndLeaves) {
-    WriteLevel(Ground, Monster({12, 0, 12}));
+    WriteCity(Ground, Monster({12, 0, 12}));
     SpawnGame();
     EventManager::Invoke(SkillEnum::Helicopter);
     Handle<HelicopterAI> helicopter = CurrentLevel().Owner().FindInChildren<HelicopterAI>();

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SniperTest, AShotHurtsTheFirstSoldierOnTheLineOfFireAndNotTheMonsterBehind) {
-    WriteLevel(Ground, Monster({0, 0, 10}) + R"(, {"name": "Squad", "template": "Templates/Defenders/Squad",
+    WriteCity(Ground, Monster({0, 0, 10}) + R"(, {"name": "Squad", "template": "Templates/Defenders/Squad",
         "position": [0, 0, 2]})");
     SpawnGame();
     Squad& squad = CurrentLevel().Owner().FindChild("Squad")->Require<Squad>();
@@ -82,7 +82,7 @@ TEST_F(SniperTest, AShotHurtsTheFirstSoldierOnTheLineOfFireAndNotTheMonsterBehin
 }
 
 TEST_F(SniperTest, AShotThatMeetsOnlyTriggersMissesAtTheOrigin) {
-    WriteLevel(R"({"name": "Mist", "position": [0, 4, 10], "components": [{"type": "RigidBody", "kinematic": true},
+    WriteCity(R"({"name": "Mist", "position": [0, 4, 10], "components": [{"type": "RigidBody", "kinematic": true},
         {"type": "SphereCollider", "radius": 3, "trigger": true}]})");
     WriteAsset("Templates/Test/Miss", R"({"name": "MissMark"})");
     SpawnGame();
@@ -104,7 +104,7 @@ TEST_F(SniperTest, AShotThatMeetsOnlyTriggersMissesAtTheOrigin) {
 }
 
 TEST_F(SniperTest, TheLevelsEndClosesTheScope) {
-    WriteLevel(Ground, Monster({0, 0, 10}));
+    WriteCity(Ground, Monster({0, 0, 10}));
     SpawnGame();
     SpawnScope();
     Aim();
@@ -118,7 +118,7 @@ class MinesTest : public SniperAndMinesTest {
 protected:
     void SetUp() override {
         SniperAndMinesTest::SetUp();
-        WriteLevel(Ground, Monster({0, 0, -10}) + R"(, {"name": "Key", "position": [0, 0, 15],
+        WriteCity(Ground, Monster({0, 0, -10}) + R"(, {"name": "Key", "position": [0, 0, 15],
             "components": [{"type": "KeyBuilding"}]}, {"name": "MineSpawner", "template": "Templates/Game/MineSpawner"})");
         SpawnGame();
         _spawner = CurrentLevel().Owner().FindChild("MineSpawner")->Require<MineSpawner>();
