@@ -8,14 +8,18 @@
 #include "game/city/LevelGrid.h"
 #include "game/city/RandomVisual.h"
 #include "game/city/RoadGenerator.h"
+#include "game/city/Trap.h"
 #include "game/damage/BuildingsConfig.h"
+#include "game/damage/CivilianExplosionEffect.h"
 #include "game/damage/DeformationObject.h"
 #include "game/damage/DestroyAllTrigger.h"
 #include "game/damage/DestroyableProp.h"
 #include "game/damage/ExplosiveBounceAffector.h"
 #include "game/damage/ExplosiveSpawner.h"
 #include "game/damage/Health.h"
+#include "game/damage/HealthExplosiveSpawner.h"
 #include "game/damage/HealthProgressBar.h"
+#include "game/damage/LevelProgressUI.h"
 #include "game/damage/PhysicsDemolition.h"
 #include "game/defenders/Firearms.h"
 #include "game/defenders/HelicopterAI.h"
@@ -57,30 +61,28 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Health, HealthProgressBar, BuildingsConfig, PhysicsDemolition, ExplosiveSpawner,
               ExplosiveBounceAffector>();
     types.Add<DestroyableProp, DeformationObject, DestroyAllTrigger>();
-    types.Add<GridObject, Road, Props, Building, House, BigBuilding, KeyBuilding>();
+    types.Add<GridObject, Road, Props, Building, House, BigBuilding, KeyBuilding, Trap>();
+    types.Add<HealthExplosiveSpawner, CivilianExplosionEffect, LevelProgressUI>();
     types.Add<CellType, LevelGrid, LevelGenConfig, CellTemplatesHolder, LevelGenerator, RoadGenerator, RandomVisual>();
 
-    // The flow from the loading screen to a level and back, and its screens.
+    // The flow from the loading screen to a level and back, its screens and the tutorial.
     types.Add<Game, Level, LevelProgressionConfig, LevelsHandler, LoadingConfig, MainLoader, SplashPopup>();
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
-
-    // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
-
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton>();
 
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 
+    // Skills and defenders.
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
+
+    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+
+    // The monster.
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game

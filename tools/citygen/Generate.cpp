@@ -12,6 +12,7 @@
 #include "game/city/Building.h"
 #include "game/city/LevelGenerator.h"
 #include "game/city/RoadGenerator.h"
+#include "game/flow/Level.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -136,7 +137,9 @@ public:
                   {{{"type", "BoxCollider"}, {"size", Vector({_size.x + 80, 4, _size.y + 80})}, {"trigger", true}},
                    {{"type", "DestroyAllTrigger"}}})}});
         Discard(root);
-        return LevelRoot(std::move(city));
+        Json level = LevelRoot(std::move(city));
+        SetUpBuildings(level);
+        return level;
     }
 
 private:
@@ -237,15 +240,37 @@ private:
             const Transform& transform = child->GetTransform();
             written["children"].push_back(
                 TemplateChild(childName, original, transform.LocalPosition(), ToEuler(transform.LocalRotation()).y));
-            if (child->Find<game::Building>()) {
-                const std::string path = fmt::format("City/{}/{}", name, childName);
-                _buildings.push_back(path);
-                if (child->Require<game::Building>().IsKeyBuilding()) {
-                    _keyBuildings.push_back(path);
-                }
-            }
         }
         return written;
+    }
+
+    /// The level's own `SetupBuildings` lists them, on a dormant copy of what is written.
+    void SetUpBuildings(Json& written) const {
+        if (!HasField("Level", "Buildings")) {
+            return;
+        }
+        Json dormant = written;
+        dormant["active"] = false;
+        const std::string path = "CityGen.Scratch.Written." + _level.at("name").get<std::string>();
+        std::ofstream(_scratch / (path + ".json")) << dormant.dump();
+        SceneObject& copy = Instantiate(Assets::Get().Load<Template>(path));
+        game::Level& level = copy.Require<game::Level>();
+        level.SetupBuildings();
+        auto paths = [&](const std::vector<Handle<game::Building>>& buildings) {
+            Json list = Json::array();
+            for (const Handle<game::Building>& building : buildings) {
+                std::string at;
+                for (Handle<SceneObject> object = &building->Owner(); object && object.Get() != &copy;
+                     object = object->Parent()) {
+                    at = at.empty() ? object->Name() : object->Name() + "/" + at;
+                }
+                list.push_back(at);
+            }
+            return list;
+        };
+        written["components"][0]["Buildings"] = paths(level.Buildings());
+        written["components"][0]["KeyBuildings"] = paths(level.KeyBuildings());
+        Discard(copy);
     }
 
     /// From the monster's way in, each next key building is the nearest one left.
@@ -319,8 +344,6 @@ private:
                 {"gridOfNodes", "Grid", {}},
                 {"pathFinder", "Grid", {}},
                 {"helicopterSpawnPosTrans", "HelicopterSpawn", {}},
-                {"Buildings", _buildings, {}},
-                {"KeyBuildings", _keyBuildings, {}},
                 {"UnitsSpawner", "UnitsSpawner", "Templates/Game/UnitsSpawner"},
                 {"MonsterSpawner", "MonsterSpawner", "Templates/Game/MonsterSpawner"},
                 {"CameraFollowSetter", "Camera", "Templates/Game/LevelCamera"}};
@@ -343,8 +366,6 @@ private:
     Vector2 _cellSize{};
     Random _random;
     std::map<std::string, int> _counts;
-    std::vector<std::string> _buildings;
-    std::vector<std::string> _keyBuildings;
 };
 
 /// The player's camp: rows of tents round a flag, crates, a helicopter pad, and a camera of its own.

@@ -5,9 +5,17 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/city/Namespaces.h"
+#include "game/damage/CivilianExplosionEffect.h"
 #include "presentation/haptics/VibrationManager.h"
 
 namespace fennick::game {
+
+namespace {
+
+/// Longer than the figures themselves stay.
+constexpr float CiviliansLifetime = 6;
+
+} // namespace
 
 void Building::Describe(TypeBuilder<Building>& type) {
     type.Namespace(std::string(GridObjectsNamespace))
@@ -58,8 +66,15 @@ void Building::SpawnExplosionCivilians() {
     if (!_civilianExplosionTemplate) {
         return;
     }
+    // Beside the building, so that they go with the level; the figures go by themselves, and their holder after.
     const Vector3 position = GetTransform().Position();
-    Instantiate(*_civilianExplosionTemplate, {.position = position + Axis::Up, .rotation = Quaternion(1, 0, 0, 0)});
+    SceneObject& civilians =
+        Instantiate(*_civilianExplosionTemplate,
+                    {.parent = Owner().Parent(), .position = position + Axis::Up, .rotation = Quaternion(1, 0, 0, 0)});
+    if (const Handle<CivilianExplosionEffect> effect = civilians.Find<CivilianExplosionEffect>()) {
+        effect->Explode(position);
+    }
+    DestroyAfter(civilians, CiviliansLifetime);
 }
 
 void Building::ShowBurnFX() {

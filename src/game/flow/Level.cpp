@@ -9,6 +9,13 @@
 #include "events/channel/EventManager.h"
 #include "game/flow/Game.h"
 
+// The monster's spawner lands on its own; until it does, no level brings a monster.
+#if __has_include("game/monster/MonsterSpawner.h")
+#define FENNICK_LEVEL_HAS_MONSTER 1
+#include "game/monster/MonsterAI.h"
+#include "game/monster/MonsterSpawner.h"
+#endif
+
 namespace fennick::game {
 
 using events::EventManager;
@@ -20,12 +27,26 @@ void Level::Describe(TypeBuilder<Level>& type) {
         .Field("helicopterSpawnPosTrans", &Level::helicopterSpawnPosTrans)
         .Field("Buildings", &Level::_buildings)
         .Field("KeyBuildings", &Level::_keyBuildings)
+        .Field("UnitsSpawner", &Level::_unitsSpawner)
+#if FENNICK_LEVEL_HAS_MONSTER
+        .Field("MonsterSpawner", &Level::_monsterSpawner)
+#endif
         .Field("CameraFollowSetter", &Level::_cameraFollowSetter)
         .Operation("SetupBuildings", &Level::SetupBuildings)
         .Operation("SpawnHelicopter", &Level::SpawnHelicopter);
 }
 
-void Level::Init(const LevelSetup& /*levelSetup*/) {
+void Level::Init(const LevelSetup& levelSetup) {
+#if FENNICK_LEVEL_HAS_MONSTER
+    if (_monsterSpawner) {
+        _monsterSpawner->Init(levelSetup.monsterHP);
+    }
+#else
+    (void)levelSetup;
+#endif
+    if (_unitsSpawner) {
+        _unitsSpawner->Init();
+    }
     EventManager::Add(SkillEnum::Helicopter, {this, &Level::SpawnHelicopter}).AddTo(_disposal);
 }
 
@@ -66,7 +87,20 @@ void Level::SetupBuildings() {
     }
 }
 
+Handle<MonsterAI> Level::MonsterAI() const {
+#if FENNICK_LEVEL_HAS_MONSTER
+    return _monsterSpawner ? _monsterSpawner->Monster() : Handle<game::MonsterAI>();
+#else
+    return {};
+#endif
+}
+
 std::string Level::MonsterName() const {
+#if FENNICK_LEVEL_HAS_MONSTER
+    if (const Handle<game::MonsterAI> monster = MonsterAI()) {
+        return monster->Owner().Name();
+    }
+#endif
     return {};
 }
 

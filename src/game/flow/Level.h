@@ -2,12 +2,16 @@
 
 #include "events/channel/EventDisposal.h"
 #include "game/city/Building.h"
+#include "game/defenders/UnitsSpawner.h"
 #include "game/flow/LevelProgressionConfig.h"
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
 #include "presentation/cameras/VirtualCameraFollowTargetSetter.h"
 
 namespace fennick::game {
+
+class MonsterAI;
+class MonsterSpawner;
 
 /// The root of a level asset: it names the level's grid, spawners and camera, starts them, and answers the
 /// Helicopter skill while the level lives.
@@ -28,6 +32,11 @@ public:
     Handle<navigation::AstarGridOfNodes> GridOfNodes() const { return gridOfNodes; }
     Handle<navigation::AstarPathFinder> PathFinder() const { return pathFinder; }
     Handle<presentation::VirtualCameraFollowTargetSetter> CameraFollowSetter() const { return _cameraFollowSetter; }
+    Handle<game::UnitsSpawner> UnitsSpawner() const { return _unitsSpawner; }
+    Handle<game::MonsterSpawner> MonsterSpawner() const { return _monsterSpawner; }
+
+    /// The monster of the level's spawner, or empty until it is spawned.
+    Handle<game::MonsterAI> MonsterAI() const;
 
     /// The name of the level's monster's object, or an empty text while it has none.
     std::string MonsterName() const;
@@ -50,6 +59,8 @@ private:
     Handle<Transform> helicopterSpawnPosTrans;
     std::vector<Handle<Building>> _buildings;
     std::vector<Handle<Building>> _keyBuildings;
+    Handle<game::UnitsSpawner> _unitsSpawner;
+    Handle<game::MonsterSpawner> _monsterSpawner;
     Handle<presentation::VirtualCameraFollowTargetSetter> _cameraFollowSetter;
     events::EventDisposal _disposal;
 };

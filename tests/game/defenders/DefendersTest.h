@@ -20,11 +20,6 @@ protected:
         WriteAsset("Game/TestProgression", R"({"type": "LevelProgressionConfig",
             "_levelSetups": [{"levelAssetName": "Level1", "monsterHP": 100}]})");
         WriteAsset("Currencies/TestCoins", R"({"type": "Currency"})");
-        // Until the city's agent kinds are shipped.
-        for (const char* kind : {"Monster", "Soldier", "Helicopter"}) {
-            WriteAsset(fmt::format("Game/Agents/{}", kind),
-                       R"({"type": "AgentKind", "radius": 0.5, "height": 2, "cellSize": 0.5})");
-        }
         WriteLevel(R"({"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
             "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]})");
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/city/Building.h"
+#include "game/city/Trap.h"
 #include "game/flow/Level.h"
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
@@ -29,7 +30,6 @@ protected:
 TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKindsOfAgentUseAsTheyShould) {
     SceneObject& level = SpawnLevel();
     EXPECT_EQ(level.Name(), "Level");
-    EXPECT_TRUE(level.Find<Level>());
     for (const char* child :
          {"Grid", "HelicopterSpawn", "MonsterSpawner", "UnitsSpawner", "Camera", "MineSpawner", "Energy", "City"}) {
         EXPECT_TRUE(level.FindChild(child)) << child;
@@ -52,8 +52,16 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
     }
     const auto buildings = city.FindAllInChildren<Building>();
     EXPECT_GT(buildings.size(), keys.size() + 3);
+    const Level& root = level.Require<Level>();
+    EXPECT_EQ(root.KeyBuildings(), keys) << "the level lists its key buildings in the order of attack";
+    EXPECT_EQ(root.Buildings(), buildings);
+    EXPECT_TRUE(root.GridOfNodes());
+    EXPECT_TRUE(root.PathFinder());
+    EXPECT_GE(city.FindChild("Traps")->ChildCount(), 1);
     for (const Handle<Building>& building : buildings) {
-        EXPECT_EQ(building->DestroyableParts().size(), 1u) << building->Owner().Name();
+        const bool isTrap = static_cast<bool>(building->Owner().Find<Trap>());
+        EXPECT_EQ(building->DestroyableParts().size(), isTrap ? 0u : 1u) << building->Owner().Name();
+        EXPECT_TRUE(building->GetExplosiveSpawner()) << building->Owner().Name();
     }
 
     const auto surfaces = city.FindAll<NavSurface>();

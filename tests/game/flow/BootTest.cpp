@@ -1,0 +1,44 @@
+#include "../GameFixture.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
+#include "game/flow/Game.h"
+#include "game/flow/LevelsHandler.h"
+#include "game/flow/MainLoader.h"
+#include "game/screens/PopupsManager.h"
+
+namespace fennick::game {
+namespace {
+
+using namespace testing;
+
+class BootTest : public GameFixture {};
+
+TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
+    Restart("Scenes/Loading");
+    const Handle<MainLoader> loader = MainLoader::Instance();
+    ASSERT_TRUE(loader);
+    const Handle<Canvas> canvas = loader->Owner().Find<Canvas>();
+    EXPECT_TRUE(canvas->IsEnabled()) << "the loading screen shows while the game comes in";
+    for (int frame = 0; frame < 60 * 20 && !loader->IsDone(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(loader->IsDone());
+    EXPECT_FALSE(canvas->IsEnabled());
+    EXPECT_EQ(FindNamed("Percent")->Require<Text>().GetText(), "100%");
+    EXPECT_EQ(World::Get().ActiveScene().Name(), "Game");
+
+    const Handle<Game> game = Game::Instance();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->GetCurrentLevel()) << "a fresh install starts the first city at once";
+    EXPECT_EQ(game->GetCurrentLevel()->Owner().Name(), "Level");
+    EXPECT_TRUE(game->GetLevelsHandler().IsFirstLevel());
+    EXPECT_FALSE(game->GetLevelsHandler().BaseObject());
+    EXPECT_EQ(game->CameraTargetSetter(), game->GetCurrentLevel()->CameraFollowSetter());
+    ASSERT_THAT(_publisher->starts, SizeIs(1));
+    EXPECT_EQ(_publisher->starts[0].levelId, "level_0");
+    RunFor(1);
+}
+
+} // namespace
+} // namespace fennick::game
