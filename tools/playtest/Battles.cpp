@@ -313,7 +313,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 }
                 view.hand = FindShown("/Hand");
             }
-            if (IsShown("SniperScope")) {
+            view.scope = FindShown("SniperScope/Visual/Scope");
+            if (view.scope) {
                 shots.Ask("scope", time + 0.2);
             }
             if (const auto tap = player->Act(view)) {
