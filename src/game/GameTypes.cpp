@@ -39,6 +39,8 @@
 #include "game/monster/MonsterAI.h"
 #include "game/monster/MonsterAnimations.h"
 #include "game/monster/MonsterCollisions.h"
+#include "game/monster/MonsterCutScene.h"
+#include "game/monster/MonsterSpawner.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
@@ -72,7 +74,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 
     // The monster.
-    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
+    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();
 
     // Skills and defenders.
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();

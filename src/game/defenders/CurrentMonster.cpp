@@ -26,7 +26,7 @@ Handle<MonsterAI> CurrentMonster() {
 }
 
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {
-    return spawner.GetMonsterAI();
+    return spawner.Monster();
 }
 
 Transform& MonsterBody(MonsterAI& monster) {

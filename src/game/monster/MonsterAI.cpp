@@ -10,6 +10,10 @@
 #include "events/channel/EventManager.h"
 #include "game/city/Building.h"
 #include "game/damage/Health.h"
+#include "game/defenders/Squad.h"
+#include "game/defenders/UnitsSpawner.h"
+#include "game/flow/Game.h"
+#include "game/flow/Level.h"
 #include "game/monster/MonsterAnimations.h"
 
 namespace fennick::game {
@@ -63,6 +67,16 @@ void MonsterAI::OnFirstFrame() {
     checkUnitsTimer.emplace(checkUnitsTime);
     onAttackBuildingAction = {this, &MonsterAI::AttackKeyBuilding};
     onAttackSquadAction = {this, &MonsterAI::AttackSquadStep};
+    if (const Handle<Game> game = Game::Instance()) {
+        if (const Handle<presentation::VirtualCameraFollowTargetSetter> setter = game->CameraTargetSetter()) {
+            setter->SetTarget(GetTransform(), true);
+        }
+        if (moveType == MONSTER_MOVE_TYPE::KEY_BUILDINGS) {
+            if (const Handle<Level> level = game->GetCurrentLevel()) {
+                SetKeyBuildings(level->KeyBuildings());
+            }
+        }
+    }
 }
 
 void MonsterAI::OnUpdate() {
@@ -105,6 +119,13 @@ void MonsterAI::MovementStep() {
         ReachTarget();
         return;
     }
+    if (moveType == MONSTER_MOVE_TYPE::MOVE_TO_UNITS) {
+        if (!targetAttackSquad) {
+            isMove = false;
+            moveType = MONSTER_MOVE_TYPE::KEY_BUILDINGS;
+        }
+        return;
+    }
     checkUnitsTimer->Update(Time::Get().Delta());
     if (checkUnitsTimer->IsFinish()) {
         CheckForSquads();
@@ -114,10 +135,26 @@ void MonsterAI::MovementStep() {
 
 void MonsterAI::ReachTarget() {
     switch (moveType) {
-    case MONSTER_MOVE_TYPE::MOVE_TO_UNITS:
-        isMove = false;
-        moveType = MONSTER_MOVE_TYPE::KEY_BUILDINGS;
+    case MONSTER_MOVE_TYPE::MOVE_TO_UNITS: {
+        if (!targetAttackSquad) {
+            isMove = false;
+            moveType = MONSTER_MOVE_TYPE::KEY_BUILDINGS;
+            return;
+        }
+        Stop();
+        if (actionType == MONSTER_ACTION_TYPE::ATTACK) {
+            return;
+        }
+        // Turned about the vertical only, so that a giant never leans towards the ground.
+        Vector3 toSquad = targetAttackSquad->GetTransform().Position() - GetTransform().Position();
+        toSquad.y = 0;
+        if (SqrLength(toSquad) > 0) {
+            GetTransform().SetRotation(LookRotation(Normalized(toSquad)));
+        }
+        SetCurrentActionType(MONSTER_ACTION_TYPE::ATTACK);
+        SwingAtSquad();
         return;
+    }
     case MONSTER_MOVE_TYPE::KEY_BUILDINGS:
         if (keyBuildings.empty()) {
             return;
@@ -148,6 +185,10 @@ void MonsterAI::ChooseTarget() {
             return;
         }
         target = keyBuildings.front()->GetTransform().Position();
+    } else if (moveType == MONSTER_MOVE_TYPE::RANDOM_TILE) {
+        if (const Handle<Game> game = Game::Instance(); game && game->GetCurrentLevel()) {
+            target = game->GetCurrentLevel()->GetRandomGridAvailableNodePoint();
+        }
     }
     if (!Navigation::Get().FindPath(GetTransform().Position(), target, movePath, agent->Kind())) {
         return;
@@ -159,13 +200,55 @@ void MonsterAI::ChooseTarget() {
     isMove = true;
 }
 
-void MonsterAI::CheckForSquads() {}
+void MonsterAI::CheckForSquads() {
+    const Handle<Game> game = Game::Instance();
+    const Handle<Level> level = game ? game->GetCurrentLevel() : nullptr;
+    if (!level) {
+        Log::Error("Level missing!");
+        return;
+    }
+    const Handle<UnitsSpawner> spawner = level->UnitsSpawner();
+    if (!spawner) {
+        return;
+    }
+    const auto& squads = spawner->Squads();
+    if (squads.empty() || !squads.front()) {
+        return;
+    }
+    const Handle<Squad> squad = squads.front();
+    const Vector3 target = squad->GetTransform().Position();
+    if (!Navigation::Get().FindPath(GetTransform().Position(), target, movePath, agent->Kind())) {
+        return;
+    }
+    agent->SetStopped(false);
+    agent->FindPath(target, movePath);
+    agent->SetPath(movePath);
+    targetAttackSquad = squad;
+    moveType = MONSTER_MOVE_TYPE::MOVE_TO_UNITS;
+    isMove = true;
+}
 
-void MonsterAI::SwingAtSquad() {}
+void MonsterAI::SwingAtSquad() {
+    monsterAnimations->PlayAnimationWithCustomCallbackInTime("attack1", 0, HitTime, {this, &MonsterAI::HitSquad},
+                                                             onAttackSquadAction, true);
+}
 
-void MonsterAI::HitSquad() {}
+void MonsterAI::HitSquad() {
+    // A squad that went during the swing takes nothing.
+    if (targetAttackSquad) {
+        targetAttackSquad->DealDamageToUnits(unitsPerHitCount, damage);
+    }
+}
 
-void MonsterAI::AttackSquadStep() {}
+void MonsterAI::AttackSquadStep() {
+    // A dead monster starts no further swing.
+    if (actionType != MONSTER_ACTION_TYPE::DEATH && targetAttackSquad && targetAttackSquad->GetAliveUnitsCount() != 0) {
+        SwingAtSquad();
+        return;
+    }
+    isMove = false;
+    moveType = MONSTER_MOVE_TYPE::KEY_BUILDINGS;
+}
 
 void MonsterAI::StartFirstBuildingSwing() {
     const Handle<Building> building = keyBuildings.front();

@@ -2,9 +2,16 @@
 
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
+#include "game/flow/Game.h"
 #include "game/monster/MonsterAI.h"
+#include "game/screens/PopupsManager.h"
 
 namespace fennick::game {
+
+namespace {
+/// How long the popups manager waits before it opens the end popup.
+constexpr float PopupDelay = 0.01f;
+} // namespace
 
 void MonsterAnimations::Describe(TypeBuilder<MonsterAnimations>& type) {
     type.Base<presentation::AnimatorManager>()
@@ -45,6 +52,13 @@ void MonsterAnimations::Appeared() {
     monsterAI->SetCurrentActionType(MONSTER_ACTION_TYPE::MOVE);
 }
 
-void MonsterAnimations::OpenEndPopup(bool /*isWin*/) {}
+void MonsterAnimations::OpenEndPopup(bool isWin) {
+    const Handle<Game> game = Game::Instance();
+    if (!game) {
+        return;
+    }
+    PopupsManager& popups = game->GetPopupsManager();
+    popups.OpenPopup(isWin ? popups.WinPopup() : popups.LosePopup(), PopupDelay);
+}
 
 } // namespace fennick::game

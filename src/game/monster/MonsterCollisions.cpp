@@ -8,6 +8,8 @@
 #include "game/damage/DestroyableProp.h"
 #include "game/damage/Health.h"
 #include "game/damage/PhysicsDemolition.h"
+#include "game/defenders/Squad.h"
+#include "game/defenders/UnitAI.h"
 #include "presentation/haptics/VibrationManager.h"
 
 namespace fennick::game {
@@ -25,6 +27,8 @@ void MonsterCollisions::OnTriggerEnter(Collider& other) {
         if (const Handle<PhysicsDemolition> demolition = object.Find<PhysicsDemolition>()) {
             demolition->ActivatePhysics(true);
         }
+    } else if (tag == "Unit") {
+        TouchUnit(object);
     } else if (tag == "DestroyableProp") {
         if (const Handle<DestroyableProp> prop = object.Find<DestroyableProp>()) {
             prop->Affect(GetTransform());
@@ -47,6 +51,24 @@ void MonsterCollisions::TouchBuilding(SceneObject& object) const {
     if (!building->IsDestroyed()) {
         presentation::VibrationManager::Vibrate(HapticKind::MediumImpact);
         building->SetIsDestroyed(true);
+    }
+}
+
+void MonsterCollisions::TouchUnit(SceneObject& object) const {
+    const Handle<UnitAI> unit = object.Find<UnitAI>();
+    if (!unit) {
+        Log::Error("unitAI missed!");
+        return;
+    }
+    Health& health = unit->GetHealth();
+    if (health.GetIsDead()) {
+        return;
+    }
+    health.DealDamage(1);
+    if (health.GetIsDead()) {
+        if (const Handle<Squad> squad = unit->GetSquad()) {
+            squad->DropUnitOut(*unit);
+        }
     }
 }
 

@@ -14,6 +14,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void TouchBuilding(SceneObject& object) const;
+    void TouchUnit(SceneObject& object) const;
 };
 
 } // namespace fennick::game

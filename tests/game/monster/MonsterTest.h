@@ -17,13 +17,7 @@ namespace fennick::game {
 /// The monster on the real engine, with every layer's types and the shipped assets behind the test's own.
 class MonsterTest : public EngineTest {
 protected:
-    void Configure(EngineOptions& options) override {
-        options.assetFolders.push_back(SourceFolder() / "assets");
-        // Until the city's agent kinds are shipped.
-        if (!std::filesystem::exists(SourceFolder() / "assets/Game/Agents/Monster.json")) {
-            WriteAsset("Game/Agents/Monster", R"({"type": "AgentKind", "radius": 2, "height": 9, "cellSize": 0.5})");
-        }
-    }
+    void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
 
     void Install(Engine&, TypeRegistry& types) override {
         foundation::RegisterTypes(types);

@@ -1,0 +1,88 @@
+#include "../defenders/DefendersTest.h"
+#include "engine/core/Time.h"
+#include "game/damage/Health.h"
+#include "game/defenders/Squad.h"
+#include "game/defenders/UnitAI.h"
+#include "game/defenders/UnitsSpawner.h"
+#include "game/monster/MonsterAI.h"
+#include "game/monster/MonsterAnimations.h"
+
+namespace fennick::game {
+namespace {
+
+using namespace testing;
+
+/// The monster in a level of the real game, with a squads spawner and a key building far off.
+class MonsterSquadTest : public DefendersTest {
+protected:
+    void Configure(EngineOptions& options) override {
+        DefendersTest::Configure(options);
+        // The ground lies below a surface of the monster's own, which the level's empty one does not cover.
+        WriteLevel(R"({"name": "Streets",
+                       "components": [{"type": "NavSurface", "kind": "Game/Agents/Monster", "layers": ["Ground"]}],
+                       "children": [{"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
+                                     "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]}]},
+                      {"name": "Key", "tag": "Building", "layer": "KeyBuilding", "position": [0, 0, 26],
+                       "components": [{"type": "Health", "maxHealth": 50, "currentHealth": 50},
+                                      {"type": "KeyBuilding", "health": "#Health", "IsKeyBuilding": true}]},
+                      {"name": "UnitsSpawner", "template": "Templates/Game/UnitsSpawner"})",
+                   R"("KeyBuildings": ["Key#KeyBuilding"], "UnitsSpawner": "UnitsSpawner#UnitsSpawner")");
+    }
+
+    MonsterAI& SpawnMonster() {
+        MonsterAI& monster = Spawn(R"({"template": "Templates/Monsters/Tuvvy", "position": [0, 0, -20],
+            "components": [{"type": "Health", "maxHealth": 100000, "currentHealth": 100000}]})")
+                                 .Require<MonsterAI>();
+        Step();
+        return monster;
+    }
+
+    UnitsSpawner& Spawner() const { return *CurrentLevel().UnitsSpawner(); }
+
+    /// Runs until `done`, for at most that long; false if it never came.
+    template <class Done>
+    bool RunUntil(Done done, double seconds) {
+        for (int frame = 0; frame < seconds / FrameSeconds && !done(); ++frame) {
+            Step();
+        }
+        return done();
+    }
+};
+
+TEST_F(MonsterSquadTest, TheMonsterTakesItsKeyBuildingsFromTheLevel) {
+    SpawnGame();
+    MonsterAI& monster = SpawnMonster();
+    ASSERT_THAT(monster.KeyBuildings(), SizeIs(1));
+    EXPECT_EQ(monster.KeyBuildings()[0].Get(), CurrentLevel().KeyBuildings()[0].Get());
+    EXPECT_EQ(monster.TargetPos(), Vector3(0, 0, 26));
+}
+
+TEST_F(MonsterSquadTest, EveryFourSecondsOfWalkingItLooksForTheOldestSquadAndHitsThreeOfItsFive) {
+    SpawnGame();
+    MonsterAI& monster = SpawnMonster();
+    ASSERT_TRUE(RunUntil([&] { return monster.GetCurrentActionType() == MONSTER_ACTION_TYPE::MOVE; }, 3));
+    const double walking = Time::Get().Now();
+    Spawner().SpawnSquad();
+    Spawner().SpawnSquad();
+    const Handle<Squad> oldest = Spawner().Squads().front();
+    ASSERT_THAT(oldest->Units(), SizeIs(5));
+
+    ASSERT_TRUE(RunUntil([&] { return monster.GetCurrentMoveType() == MONSTER_MOVE_TYPE::MOVE_TO_UNITS; }, 5));
+    EXPECT_NEAR(Time::Get().Now() - walking, 4, 2 * FrameSeconds);
+    EXPECT_EQ(monster.TargetAttackSquad().Get(), oldest.Get());
+
+    ASSERT_TRUE(RunUntil([&] { return monster.GetCurrentActionType() == MONSTER_ACTION_TYPE::ATTACK; }, 15));
+    EXPECT_EQ(monster.Owner().Require<MonsterAnimations>().CurrentAnimationName(), "attack1");
+    const std::vector<Handle<UnitAI>> units = oldest->Units();
+    ASSERT_TRUE(RunUntil([&] { return units[0]->GetHealth().GetCurrentValue() < 3; }, 0.6));
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        EXPECT_EQ(units[i]->GetHealth().GetCurrentValue(), i < 3 ? 2 : 3) << "soldier " << i;
+    }
+
+    // It swings on until the squad is gone, then makes for its building again.
+    ASSERT_TRUE(RunUntil([&] { return monster.GetCurrentMoveType() == MONSTER_MOVE_TYPE::KEY_BUILDINGS; }, 15));
+    EXPECT_TRUE(!oldest || oldest->GetAliveUnitsCount() == 0);
+}
+
+} // namespace
+} // namespace fennick::game
