@@ -48,8 +48,11 @@
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/StartGamePopup.h"
 #include "game/skills/LimitedSkillButton.h"
+#include "game/skills/Mine.h"
+#include "game/skills/MineSpawner.h"
 #include "game/skills/SkillButton.h"
 #include "game/skills/SkillEnumReward.h"
+#include "game/skills/SniperShot.h"
 #include "game/skills/SpawnZone.h"
 #include "game/tutorial/TutButton.h"
 #include "game/tutorial/TutControl.h"
@@ -77,7 +80,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();
 
     // Skills and defenders.
-    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone>();
+    types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone, SniperShot, MineSpawner, Mine>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
 

@@ -1,41 +1,68 @@
 #include "game/defenders/CurrentMonster.h"
 
-#include "engine/core/Errors.h"
+#include "engine/core/Static.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/damage/Health.h"
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
-
-// The monster's classes land separately; until they do, no level has a monster.
-#if __has_include("game/monster/MonsterSpawner.h")
-#define FENNICK_GAME_HAS_MONSTER 1
-#include "game/damage/Health.h"
 #include "game/monster/MonsterAI.h"
 #include "game/monster/MonsterSpawner.h"
 #include "presentation/effects/ParticleManager.h"
-#endif
 
 namespace fennick::game {
 
-#if FENNICK_GAME_HAS_MONSTER
+namespace {
+
+/// The monster placed in the level found last, as squads and the helicopter ask every frame.
+Static<Handle<MonsterAI>> LastMonster;
+
+} // namespace
 
 Handle<MonsterAI> CurrentMonster() {
     const Handle<Game> game = Game::Instance();
     const Handle<Level> level = game ? game->GetCurrentLevel() : Handle<Level>();
-    return level ? level->MonsterAI() : Handle<MonsterAI>();
+    if (!level) {
+        return {};
+    }
+    if (const Handle<MonsterAI> spawned = level->MonsterAI()) {
+        return spawned;
+    }
+    // A level made by hand may place its monster itself.
+    Handle<MonsterAI>& last = *LastMonster;
+    if (!last || last->IsDoomed() || !last->Owner().IsWithin(level->Owner())) {
+        last = level->Owner().FindInChildren<MonsterAI>();
+    }
+    return last;
 }
 
+#if FENNICK_GAME_HAS_MONSTER_SPAWNER
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {
     return spawner.Monster();
+}
+#else
+Handle<MonsterAI> MonsterOf(const MonsterSpawner&) {
+    return CurrentMonster();
+}
+#endif
+
+Handle<MonsterAI> FindMonster(const SceneObject& object) {
+    return object.Find<MonsterAI>();
 }
 
 Transform& MonsterBody(MonsterAI& monster) {
     return monster.GetTransform();
 }
 
+std::optional<Vector3> MonsterTargetPos(MonsterAI& monster) {
+    if (monster.KeyBuildings().empty()) {
+        return std::nullopt;
+    }
+    return monster.TargetPos();
+}
+
 Transform& MonsterShootPoint(MonsterAI& monster) {
-    const Handle<Transform> point = monster.GetShootPointTransform();
-    return point ? *point : monster.GetTransform();
+    return monster.GetShootPointTransform();
 }
 
 void DamageMonster(MonsterAI& monster, int damage) {
@@ -43,45 +70,9 @@ void DamageMonster(MonsterAI& monster, int damage) {
 }
 
 void SpawnMonsterBlood(MonsterAI& monster, const Vector3& point) {
-    if (const auto blood = monster.BloodEffect()) {
+    if (const Asset<SceneObject>& blood = monster.BloodEffect()) {
         presentation::ParticleManager::Instance().SpawnEffect(*blood, point);
     }
 }
-
-#else
-
-namespace {
-
-[[noreturn]] void NoMonster() {
-    throw InvalidOperationError("This build has no monster");
-}
-
-} // namespace
-
-Handle<MonsterAI> CurrentMonster() {
-    return {};
-}
-
-Handle<MonsterAI> MonsterOf(const MonsterSpawner&) {
-    return {};
-}
-
-Transform& MonsterBody(MonsterAI&) {
-    NoMonster();
-}
-
-Transform& MonsterShootPoint(MonsterAI&) {
-    NoMonster();
-}
-
-void DamageMonster(MonsterAI&, int) {
-    NoMonster();
-}
-
-void SpawnMonsterBlood(MonsterAI&, const Vector3&) {
-    NoMonster();
-}
-
-#endif
 
 } // namespace fennick::game

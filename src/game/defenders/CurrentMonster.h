@@ -3,9 +3,12 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vectors.h"
 
+#include <optional>
+
 namespace fennick::inline engine {
+class SceneObject;
 class Transform;
-}
+} // namespace fennick::inline engine
 
 namespace fennick::game {
 
@@ -20,7 +23,13 @@ Handle<MonsterAI> CurrentMonster();
 /// The spawner's monster, or empty.
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner);
 
+/// The monster on that object, or empty.
+Handle<MonsterAI> FindMonster(const SceneObject& object);
+
 Transform& MonsterBody(MonsterAI& monster);
+
+/// Where the monster is heading: its next key building; none when no key building is left.
+std::optional<Vector3> MonsterTargetPos(MonsterAI& monster);
 
 /// Where shots at the monster go: its shoot point, or the monster itself where it has none.
 Transform& MonsterShootPoint(MonsterAI& monster);

@@ -98,6 +98,9 @@ void HelicopterAI::OnUpdate() {
 }
 
 void HelicopterAI::SetCurrentActionType(HELICOPTER_ACTION_TYPE type) {
+    if (type == currentActionType) {
+        return;
+    }
     currentActionType = type;
     Log::Info("{} setted", EnumName(type));
 }

@@ -51,6 +51,9 @@ void SquadAI::OnUpdate() {
 }
 
 void SquadAI::SetCurrentActionType(SQUAD_ACTION_TYPE type) {
+    if (type == currentActionType) {
+        return;
+    }
     currentActionType = type;
     Log::Info("SQUAD ACTION TYPE SETTED TO : {}", EnumName(type));
 }

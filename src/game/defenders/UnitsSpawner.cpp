@@ -11,21 +11,15 @@
 #include "game/defenders/UnitAI.h"
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
-#include "game/skills/SkillEnumReward.h"
-
-#if __has_include("game/monster/MonsterSpawner.h")
-#define FENNICK_GAME_HAS_MONSTER 1
 #include "game/monster/MonsterSpawner.h"
-#endif
+#include "game/skills/SkillEnumReward.h"
 
 namespace fennick::game {
 
 void UnitsSpawner::Describe(TypeBuilder<UnitsSpawner>& type) {
-    type.Namespace("Corvane.Fennick.Runtime.Level");
-#if FENNICK_GAME_HAS_MONSTER
-    type.Field("_monsterSpawner", &UnitsSpawner::_monsterSpawner);
-#endif
-    type.Field("_squadSize", &UnitsSpawner::_squadSize)
+    type.Namespace("Corvane.Fennick.Runtime.Level")
+        .Field("_monsterSpawner", &UnitsSpawner::_monsterSpawner)
+        .Field("_squadSize", &UnitsSpawner::_squadSize)
         .Field("_navSurface", &UnitsSpawner::_navSurface)
         .Field("_squadSkillData", &UnitsSpawner::_squadSkillData)
         .Field("_squadTemplate", &UnitsSpawner::_squadTemplate)
@@ -37,6 +31,8 @@ void UnitsSpawner::Describe(TypeBuilder<UnitsSpawner>& type) {
 }
 
 void UnitsSpawner::Init() {
+    // Once a level, however often its set-up runs.
+    _disposal.Dispose();
     const auto* reward = _squadSkillData ? dynamic_cast<SkillEnumReward*>(_squadSkillData->Reward()) : nullptr;
     _maxSquads = reward ? reward->Max() : 0;
     events::EventManager::Add(events::SkillEnum::SpawnSquad, {this, &UnitsSpawner::SpawnSquad}).AddTo(_disposal);
