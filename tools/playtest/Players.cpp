@@ -41,7 +41,9 @@ public:
 
     std::optional<Vector2> Act(const View& view) override {
         if (view.hand) {
-            return FollowHand(view);
+            if (const auto pointedAt = FollowHand(view)) {
+                return pointedAt;
+            }
         }
         if (const auto next = MoveOn(view)) {
             return next;
@@ -65,15 +67,21 @@ public:
     }
 
 private:
-    /// Taps the control that the hand points at, or else the hand itself.
-    static Vector2 FollowHand(const View& view) {
-        const Vector2 tip = view.hand->Center();
-        for (auto widget = view.widgets.rbegin(); widget != view.widgets.rend(); ++widget) {
-            if (widget->IsTappable() && widget->bounds.Contains(tip)) {
-                return widget->Center();
+    /// The tappable control nearest to the hand, if it is near enough for the hand to point at it.
+    static std::optional<Vector2> FollowHand(const View& view) {
+        const Vector2 hand = view.hand->Center();
+        const float reach = std::max(view.hand->Size().x, view.hand->Size().y) * 1.5f;
+        std::optional<Vector2> nearest;
+        float nearestDistance = reach;
+        for (const Widget& widget : view.widgets) {
+            const Vector2 closest = glm::clamp(hand, widget.bounds.min, widget.bounds.max);
+            if (const float distance = glm::distance(hand, closest);
+                widget.IsTappable() && distance < nearestDistance) {
+                nearest = widget.Center();
+                nearestDistance = distance;
             }
         }
-        return tip;
+        return nearest;
     }
 
     /// Fires once the sight is over the monster, or after a while whatever it is over, for a player does not wait
