@@ -143,6 +143,16 @@ std::string MonsterName(const game::Level& level) {
     return name;
 }
 
+/// Every control on the screen and what a player can do with it, for a report.
+std::string DescribeInterface() {
+    std::string text;
+    for (const Widget& widget : ReadInterface()) {
+        text += fmt::format("{}{} ({}{}, alpha {:.2f})", text.empty() ? "" : "; ", widget.path,
+                            widget.isUsable ? "usable" : "locked", widget.isReachable ? "" : ", covered", widget.alpha);
+    }
+    return text.empty() ? "no controls" : text;
+}
+
 /// One battle, from its level's load to the base after it.
 struct Battle {
     int index = 0;
@@ -303,7 +313,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 }
                 view.hand = FindShown("/Hand");
             }
-            if (IsShown("SniperScope")) {
+            view.scope = FindShown("SniperScope/Visual/Scope");
+            if (view.scope) {
                 shots.Ask("scope", time + 0.2);
             }
             if (const auto tap = player->Act(view)) {
@@ -312,12 +323,21 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
             }
         }
 
+        std::string stuck;
         if (time - lastFinishAt > options.battleLimit) {
-            Log::Error("Stuck: no battle finished in {} s of game time", options.battleLimit);
-            return false;
+            stuck = fmt::format("no battle finished in {} s of game time", options.battleLimit);
+        } else if (time - lastTappableAt > options.stillLimit) {
+            stuck = fmt::format("nothing could be tapped for {} s of game time", options.stillLimit);
         }
-        if (time - lastTappableAt > options.stillLimit) {
-            Log::Error("Stuck: nothing could be tapped for {} s of game time", options.stillLimit);
+        if (!stuck.empty()) {
+            Log::Error("Stuck: {}. The screen shows {}", stuck, DescribeInterface());
+            if (!options.shotFolder.empty()) {
+                display->SetWantsFrame(true);
+                clock->Advance(FrameSeconds);
+                engine.RunFrame(FrameSeconds);
+                create_directories(options.shotFolder);
+                SaveScreenshot(window, options.shotFolder / "stuck.png");
+            }
             return false;
         }
 

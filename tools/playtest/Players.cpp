@@ -12,7 +12,6 @@ namespace {
 // What the interface calls its controls, matched against the paths of the objects.
 constexpr std::array<std::string_view, 2> ResultButtons = {"WinPopup", "LosePopup"};
 constexpr std::string_view StartButton = "StartGame";
-constexpr std::string_view Scope = "SniperScope";
 // The skill buttons of the battle's interface, by the names it gives them.
 constexpr std::array<std::string_view, 4> Skills = {"/Squad", "/Sniper", "/Mines", "/Helicopter"};
 
@@ -47,11 +46,10 @@ public:
         if (const auto next = MoveOn(view)) {
             return next;
         }
-        const bool isAiming = std::ranges::any_of(
-            view.widgets, [](const Widget& widget) { return widget.IsOnPath(Scope) && widget.alpha > 0.1f; });
-        if (isAiming) {
-            return view.monster;
+        if (view.scope) {
+            return Aim(view);
         }
+        _aimingSince.reset();
         for (std::size_t tried = 0; tried < Skills.size(); ++tried) {
             const std::string_view skill = Skills[(_nextSkill + tried) % Skills.size()];
             if (const Widget* button = FindTappable(view.widgets, skill)) {
@@ -78,7 +76,24 @@ private:
         return tip;
     }
 
+    /// Fires once the sight is over the monster, or after a while whatever it is over, for a player does not wait
+    /// for ever.
+    std::optional<Vector2> Aim(const View& view) {
+        if (!_aimingSince) {
+            _aimingSince = view.now;
+        }
+        const bool isOver = view.monster && view.scope->Contains(*view.monster);
+        if (isOver || view.now - *_aimingSince > PatienceSeconds) {
+            _aimingSince.reset();
+            return view.scope->Center();
+        }
+        return {};
+    }
+
+    static constexpr double PatienceSeconds = 4;
+
     std::size_t _nextSkill = 0;
+    std::optional<double> _aimingSince;
 };
 
 /// Taps anywhere at any time: half of its taps fall on some control that is drawn, usable or not.

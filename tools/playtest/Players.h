@@ -18,6 +18,8 @@ struct View {
     std::optional<Vector2> monster;
     /// Where the tutorial's hand points, while it is shown.
     std::optional<Rect> hand;
+    /// The sniper's sight, while it is up.
+    std::optional<Rect> scope;
 };
 
 /// Plays the game through taps alone.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/data/References.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/city/Namespaces.h"
@@ -80,6 +81,12 @@ void Building::SpawnExplosionCivilians() {
 void Building::ShowBurnFX() {
     if (burnFX && !burnFX->IsActive()) {
         burnFX->SetActive(true);
+    }
+}
+
+void Building::OnDebugDraw(DebugDraw& draw) {
+    if (_isKeyBuilding) {
+        draw.Box(GetTransform().Position() + Vector3(0, 4, 0), {4, 8, 4}, Color(1, 0, 0, 0.8f));
     }
 }
 

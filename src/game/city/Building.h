@@ -37,6 +37,9 @@ protected:
     Handle<ExplosiveSpawner> explosiveSpawner;
 
 private:
+    /// A key building stands out as a red box.
+    void OnDebugDraw(DebugDraw& draw) override;
+
     Handle<SceneObject> burnFX;
     Handle<Health> health;
     std::vector<Handle<PhysicsDemolition>> _destroyable;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "game/flow/Game.h"
 #include "game/flow/LevelsHandler.h"
 #include "game/flow/MainLoader.h"
@@ -37,7 +38,20 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     EXPECT_EQ(game->CameraTargetSetter(), game->GetCurrentLevel()->CameraFollowSetter());
     ASSERT_THAT(_publisher->starts, SizeIs(1));
     EXPECT_EQ(_publisher->starts[0].levelId, "level_0");
-    RunFor(1);
+
+    // The scene's wiring: after the cut scene, the interface shows and the hand points at the squad button, while
+    // the coin skills wait for the tutorial to end.
+    const Handle<SceneObject> hud = FindNamed("InGameUI");
+    EXPECT_FALSE(hud);
+    events::EventManager::Invoke(events::LevelEnum::CutSceneEnded);
+    ASSERT_TRUE(FindNamed("InGameUI"));
+    const Handle<SceneObject> finger = FindNamed("Finger");
+    ASSERT_TRUE(finger);
+    EXPECT_THAT(finger->GetTransform().Position(), IsNear(FindNamed("Squad")->GetTransform().Position()));
+    EXPECT_FALSE(FindNamed("Mines")->Require<Button>().IsInteractable());
+    EXPECT_FALSE(FindNamed("Helicopter")->Require<Button>().IsInteractable());
+    events::EventManager::Invoke(events::LevelEnum::EndLevel);
+    EXPECT_TRUE(FindNamed("Mines")->Require<Button>().IsInteractable());
 }
 
 } // namespace

@@ -37,6 +37,14 @@ protected:
         return monster;
     }
 
+    /// Spawns a squad once the monster walks, and runs until its first swing at it has begun.
+    Handle<Squad> RunUntilTheFirstSwing(MonsterAI& monster) {
+        EXPECT_TRUE(RunUntil([&] { return monster.GetCurrentActionType() == MONSTER_ACTION_TYPE::MOVE; }, 3));
+        Spawner().SpawnSquad();
+        EXPECT_TRUE(RunUntil([&] { return monster.GetCurrentActionType() == MONSTER_ACTION_TYPE::ATTACK; }, 20));
+        return Spawner().Squads().front();
+    }
+
     UnitsSpawner& Spawner() const { return *CurrentLevel().UnitsSpawner(); }
 
     /// Runs until `done`, for at most that long; false if it never came.
@@ -82,6 +90,32 @@ TEST_F(MonsterSquadTest, EveryFourSecondsOfWalkingItLooksForTheOldestSquadAndHit
     // It swings on until the squad is gone, then makes for its building again.
     ASSERT_TRUE(RunUntil([&] { return monster.GetCurrentMoveType() == MONSTER_MOVE_TYPE::KEY_BUILDINGS; }, 15));
     EXPECT_TRUE(!oldest || oldest->GetAliveUnitsCount() == 0);
+}
+
+TEST_F(MonsterSquadTest, ADeadMonsterStartsNoFurtherSwingAtASquad) {
+    SpawnGame();
+    MonsterAI& monster = SpawnMonster();
+    const Handle<Squad> squad = RunUntilTheFirstSwing(monster);
+    const std::vector<Handle<UnitAI>> units = squad->Units();
+    RunFor(0.6);
+    ASSERT_EQ(units[0]->GetHealth().GetCurrentValue(), 2);
+    monster.GetHealth().DealDamage(monster.GetHealth().GetMaxValue());
+    RunFor(3);
+    EXPECT_EQ(monster.GetCurrentActionType(), MONSTER_ACTION_TYPE::DEATH);
+    EXPECT_EQ(units[3]->GetHealth().GetCurrentValue(), 3) << "no second swing";
+    EXPECT_EQ(units[0]->GetHealth().GetCurrentValue(), 2);
+    // The death clip has run, and this game has no popups to open.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no popups manager")));
+}
+
+TEST_F(MonsterSquadTest, ASwingAtASquadThatWentHitsNothingAndTheMonsterWalksOn) {
+    SpawnGame();
+    MonsterAI& monster = SpawnMonster();
+    const Handle<Squad> squad = RunUntilTheFirstSwing(monster);
+    Destroy(squad->Owner());
+    RunFor(1.5);
+    EXPECT_EQ(monster.GetCurrentMoveType(), MONSTER_MOVE_TYPE::KEY_BUILDINGS);
+    EXPECT_TRUE(RunUntil([&] { return monster.GetCurrentActionType() == MONSTER_ACTION_TYPE::MOVE; }, 1));
 }
 
 } // namespace
