@@ -29,10 +29,13 @@ protected:
                                                    .shotFolder = shots},
                                                   [&](const BattleReport& report) { reports.push_back(report); });
         EXPECT_TRUE(isDone) << player << " got stuck after " << reports.size() << " battles";
-        for (const BattleReport& report : reports) {
-            EXPECT_EQ(report.errors, 0) << report.ToJson();
-        }
         return reports;
+    }
+
+    static void ExpectNoErrors(const std::vector<BattleReport>& reports) {
+        for (const BattleReport& report : reports) {
+            EXPECT_EQ(report.errors, 0) << "errors were logged in " << report.ToJson();
+        }
     }
 
     static std::vector<std::string> Levels(const std::vector<BattleReport>& reports) {
@@ -64,6 +67,7 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
         reports.push_back(std::move(report));
     }
 
+    ExpectNoErrors(reports);
     EXPECT_THAT(Levels(reports), ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
     EXPECT_THAT(reports, Each(Field(&BattleReport::result, "win")));
     for (const std::string_view skill : Skills) {
@@ -78,27 +82,28 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
         EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
     }
     for (const char* shot : {"loading", "cutscene", "tutorial", "battle", "scope", "result", "base"}) {
-        EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << shot;
-    }
-    for (const BattleReport& report : reports) {
-        std::cout << report.ToJson() << "\n";
+        EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << "no screenshot of the " << shot;
     }
 }
 
 TEST_F(BattlesTest, ARandomPlayerNeverGetsStuck) {
-    for (const std::uint64_t seed : {1, 2}) {
-        const auto reports = Play("random", 2, seed, _folder.Path() / std::to_string(seed));
-        EXPECT_EQ(reports.size(), 2U) << "seed " << seed;
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        const auto reports = Play("random", 3, seed, _folder.Path() / std::to_string(seed));
+        EXPECT_EQ(reports.size(), 3U) << "seed " << seed;
+        ExpectNoErrors(reports);
     }
 }
 
 TEST_F(BattlesTest, OneSeedGivesOneEndState) {
-    const auto first = Play("steady", 1, 5, _folder.Path() / "first");
-    const auto second = Play("steady", 1, 5, _folder.Path() / "second");
-    ASSERT_EQ(first.size(), 1U);
-    ASSERT_EQ(second.size(), 1U);
-    EXPECT_EQ(first[0].state, second[0].state);
-    EXPECT_EQ(first[0].seconds, second[0].seconds);
+    for (const char* player : {"steady", "random"}) {
+        const auto first = Play(player, 2, 5, _folder.Path() / player / "first");
+        const auto second = Play(player, 2, 5, _folder.Path() / player / "second");
+        ASSERT_EQ(first.size(), 2U) << player;
+        ASSERT_EQ(second.size(), 2U) << player;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].ToJson(), second[i].ToJson()) << player;
+        }
+    }
 }
 
 TEST(BattleReportTest, IsOneLineOfJson) {

@@ -36,9 +36,6 @@ using events::SkillEnum;
 
 constexpr double FrameSeconds = 1.0 / 60;
 
-/// How long after the base's load its objects are counted, so that the sounds of the last taps have died away.
-constexpr double SettleSeconds = 1.5;
-
 constexpr std::array<SkillEnum, 4> AllSkills = {SkillEnum::SpawnSquad, SkillEnum::SniperShot, SkillEnum::Mines,
                                                 SkillEnum::Helicopter};
 constexpr std::array<std::string_view, 4> SkillNames = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
@@ -247,7 +244,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     double lastFinishAt = 0;
     double lastTappableAt = 0;
     double nextLookAt = 0;
-    std::optional<double> baseLoadedAt;
+    // Counted when the base says it is loaded, the level before it being gone by then.
+    std::optional<int> objectsAtBase;
 
     // The game's own announcements say where the run is; the player never hears them.
     // Waits and limits go by the unscaled clock, which runs on while the game is paused.
@@ -259,7 +257,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                           .result = battle->result,
                           .seconds = battle->seconds,
                           .errors = errors - battle->errorsAtStart,
-                          .objects = CountObjects(),
+                          .objects = *objectsAtBase,
                           .state = battle->state};
         for (std::size_t i = 0; i < AllSkills.size(); ++i) {
             line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
@@ -271,9 +269,6 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     };
     std::vector<events::DisposeContainer> listeners;
     listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [&] {
-        if (battle && !battle->result.empty()) {
-            finish();
-        }
         battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors};
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
@@ -282,7 +277,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     }));
     listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] { shots.Ask("battle", now() + 10); }));
     listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
-        baseLoadedAt = now();
+        objectsAtBase = CountObjects();
         shots.Ask("base", now() + 1);
     }));
     listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] { shots.Ask("tutorial", now() + 0.5); }));
@@ -362,10 +357,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 }
                 battle->state = HashOfWorld(battle->result, battle->seconds);
                 shots.Ask("result", now() + 1);
-                baseLoadedAt.reset();
+                objectsAtBase.reset();
             }
         }
-        if (battle && !battle->result.empty() && baseLoadedAt && now() >= *baseLoadedAt + SettleSeconds) {
+        if (battle && !battle->result.empty() && objectsAtBase) {
             finish();
         }
     }

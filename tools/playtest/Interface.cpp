@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/ScreenMap.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Control.h"
 #include "engine/scene/World.h"
 
@@ -74,6 +75,11 @@ std::vector<Widget> ReadInterface() {
         if (widget.bounds.Size().x > 0 && widget.bounds.Size().y > 0) {
             const Handle<SceneObject> hit = Canvases::Get().FindAt(widget.Center());
             widget.isReachable = hit && IsWithin(hit, object);
+        }
+        for (const Handle<Text>& text : const_cast<SceneObject&>(object).FindAllInChildren<Text>()) {
+            if (text->IsLive()) {
+                widget.texts.push_back(text->GetText());
+            }
         }
         widgets.push_back(std::move(widget));
     });

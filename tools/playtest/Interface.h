@@ -24,6 +24,8 @@ struct Widget {
     /// A tap at its middle reaches it, and nothing lies over it there.
     bool isReachable = false;
     Handle<SceneObject> object;
+    /// What the texts on it say, from the back to the front.
+    std::vector<std::string> texts;
 
     bool IsTappable() const { return isUsable && isReachable && alpha > 0.1f; }
     Vector2 Center() const { return bounds.Center(); }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cstdio>
 
 namespace fennick::playtest {
 namespace {
@@ -13,7 +14,27 @@ namespace {
 constexpr std::array<std::string_view, 2> ResultButtons = {"WinPopup", "LosePopup"};
 constexpr std::string_view StartButton = "StartGame";
 // The skill buttons of the battle's interface, by the names it gives them.
-constexpr std::array<std::string_view, 4> Skills = {"/Squad", "/Sniper", "/Mines", "/Helicopter"};
+constexpr std::string_view SquadButton = "/Squad";
+constexpr std::string_view SniperButton = "/Sniper";
+constexpr std::string_view MinesButton = "/Mines";
+constexpr std::string_view HelicopterButton = "/Helicopter";
+constexpr std::array<std::string_view, 4> Skills = {SquadButton, SniperButton, MinesButton, HelicopterButton};
+
+/// What the squad button's "left/most" count says is left, or 0 when it says nothing.
+int SquadsLeft(const View& view) {
+    for (const Widget& widget : view.widgets) {
+        if (widget.IsOnPath(SquadButton)) {
+            for (const std::string& text : widget.texts) {
+                int left = 0;
+                int most = 0;
+                if (std::sscanf(text.c_str(), "%d/%d", &left, &most) == 2) {
+                    return left;
+                }
+            }
+        }
+    }
+    return 0;
+}
 
 /// The controls that move the game on from one screen to the next.
 std::optional<Vector2> MoveOn(const View& view) {
@@ -41,7 +62,9 @@ public:
 
     std::optional<Vector2> Act(const View& view) override {
         if (view.hand) {
-            return FollowHand(view);
+            if (const auto pointedAt = FollowHand(view)) {
+                return pointedAt;
+            }
         }
         if (const auto next = MoveOn(view)) {
             return next;
@@ -50,9 +73,12 @@ public:
             return Aim(view);
         }
         _aimingSince.reset();
+        // Each skill in turn, so that a button that takes taps and gives nothing holds up no other. Energy goes to
+        // squads while any are left to send, and to the sniper after that; coins buy the mines and the helicopter.
         for (std::size_t tried = 0; tried < Skills.size(); ++tried) {
             const std::string_view skill = Skills[(_nextSkill + tried) % Skills.size()];
-            if (const Widget* button = FindTappable(view.widgets, skill)) {
+            const Widget* button = FindTappable(view.widgets, skill);
+            if (button && (skill != SniperButton || SquadsLeft(view) == 0)) {
                 _nextSkill = (_nextSkill + tried + 1) % Skills.size();
                 return button->Center();
             }
@@ -65,15 +91,21 @@ public:
     }
 
 private:
-    /// Taps the control that the hand points at, or else the hand itself.
-    static Vector2 FollowHand(const View& view) {
-        const Vector2 tip = view.hand->Center();
-        for (auto widget = view.widgets.rbegin(); widget != view.widgets.rend(); ++widget) {
-            if (widget->IsTappable() && widget->bounds.Contains(tip)) {
-                return widget->Center();
+    /// The tappable control nearest to the hand, if it is near enough for the hand to point at it.
+    static std::optional<Vector2> FollowHand(const View& view) {
+        const Vector2 hand = view.hand->Center();
+        const float reach = std::max(view.hand->Size().x, view.hand->Size().y) * 1.5f;
+        std::optional<Vector2> nearest;
+        float nearestDistance = reach;
+        for (const Widget& widget : view.widgets) {
+            const Vector2 closest = glm::clamp(hand, widget.bounds.min, widget.bounds.max);
+            if (const float distance = glm::distance(hand, closest);
+                widget.IsTappable() && distance < nearestDistance) {
+                nearest = widget.Center();
+                nearestDistance = distance;
             }
         }
-        return tip;
+        return nearest;
     }
 
     /// Fires once the sight is over the monster, or after a while whatever it is over, for a player does not wait
@@ -92,8 +124,8 @@ private:
 
     static constexpr double PatienceSeconds = 4;
 
-    std::size_t _nextSkill = 0;
     std::optional<double> _aimingSince;
+    std::size_t _nextSkill = 0;
 };
 
 /// Taps anywhere at any time: half of its taps fall on some control that is drawn, usable or not.
