@@ -76,6 +76,17 @@ TEST_F(SquadTest, ASquadRunsToTheMonsterAndFiresOnceEveryThirdOfASecondWhateverI
     const int before = MonsterHealth();
     RunFor(3);
     EXPECT_NEAR(before - MonsterHealth(), 10, 1) << "one bullet every 0.3 s, not five";
+
+    // The monster walks off beyond range: the squad runs after it.
+    CurrentLevel().Owner().FindChild("Monster")->GetTransform().SetPosition({-12, 0, 20});
+    Step(2);
+    EXPECT_EQ(squad.GetSquadAI().GetCurrentActionType(), SQUAD_ACTION_TYPE::MOVE);
+    for (int frame = 0; frame < 600 && squad.GetSquadAI().GetCurrentActionType() != SQUAD_ACTION_TYPE::ATTACK;
+         ++frame) {
+        Step();
+    }
+    EXPECT_EQ(squad.GetSquadAI().GetCurrentActionType(), SQUAD_ACTION_TYPE::ATTACK);
+    EXPECT_LE(glm::distance(squad.GetTransform().Position(), Vector3(-12, 0, 20)), 11);
 }
 
 TEST_F(SquadTest, ASquadIsRemovedOnTheFrameAfterItsLastSoldierDied) {
