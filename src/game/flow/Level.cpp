@@ -8,13 +8,8 @@
 #include "engine/scene/Template.h"
 #include "events/channel/EventManager.h"
 #include "game/flow/Game.h"
-
-// The monster's spawner lands on its own; until it does, no level brings a monster.
-#if __has_include("game/monster/MonsterSpawner.h")
-#define FENNICK_LEVEL_HAS_MONSTER 1
 #include "game/monster/MonsterAI.h"
 #include "game/monster/MonsterSpawner.h"
-#endif
 
 namespace fennick::game {
 
@@ -28,22 +23,16 @@ void Level::Describe(TypeBuilder<Level>& type) {
         .Field("Buildings", &Level::_buildings)
         .Field("KeyBuildings", &Level::_keyBuildings)
         .Field("UnitsSpawner", &Level::_unitsSpawner)
-#if FENNICK_LEVEL_HAS_MONSTER
         .Field("MonsterSpawner", &Level::_monsterSpawner)
-#endif
         .Field("CameraFollowSetter", &Level::_cameraFollowSetter)
         .Operation("SetupBuildings", &Level::SetupBuildings)
         .Operation("SpawnHelicopter", &Level::SpawnHelicopter);
 }
 
 void Level::Init(const LevelSetup& levelSetup) {
-#if FENNICK_LEVEL_HAS_MONSTER
     if (_monsterSpawner) {
         _monsterSpawner->Init(levelSetup.monsterHP);
     }
-#else
-    (void)levelSetup;
-#endif
     if (_unitsSpawner) {
         _unitsSpawner->Init();
     }
@@ -88,19 +77,13 @@ void Level::SetupBuildings() {
 }
 
 Handle<MonsterAI> Level::MonsterAI() const {
-#if FENNICK_LEVEL_HAS_MONSTER
     return _monsterSpawner ? _monsterSpawner->Monster() : Handle<game::MonsterAI>();
-#else
-    return {};
-#endif
 }
 
 std::string Level::MonsterName() const {
-#if FENNICK_LEVEL_HAS_MONSTER
     if (const Handle<game::MonsterAI> monster = MonsterAI()) {
         return monster->Owner().Name();
     }
-#endif
     return {};
 }
 

@@ -73,6 +73,20 @@ TEST_F(BuildingTest, AShippedHouseCrumblesIntoPiecesThatFlyOffAndAreGoneSevenSec
     EXPECT_THAT(pieces, Each(Eq(Handle<RigidBody>())));
 }
 
+TEST_F(BuildingTest, AShippedKioskBrokenByItsPiecesLetsThemAllFallAndGo) {
+    SceneObject& kiosk = Instantiate(Assets::Get().Load<Template>("Templates/City/Kiosk"));
+    EXPECT_EQ(kiosk.Tag(), "DestroyablePart");
+    Step();
+    PhysicsDemolition& demolition = kiosk.Require<PhysicsDemolition>();
+    const std::vector<Handle<RigidBody>> pieces = demolition.Parts();
+    ASSERT_THAT(pieces, SizeIs(8));
+    demolition.ActivatePhysics(true);
+    RunFor(1);
+    EXPECT_LT(pieces[4]->Position().y, 1) << "the upper pieces fall";
+    RunFor(5.6);
+    EXPECT_THAT(pieces, Each(Eq(Handle<RigidBody>())));
+}
+
 TEST_F(BuildingTest, AShippedCarIsFlungOnceByTheMonstersTouch) {
     SceneObject& car = Instantiate(Assets::Get().Load<Template>("Templates/City/Car"));
     Step();

@@ -3,10 +3,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/data/Assets.h"
 #include "game/flow/Game.h"
 #include "game/flow/LevelsHandler.h"
 #include "game/flow/MainLoader.h"
 #include "game/screens/PopupsManager.h"
+#include "meta/economic/currencies/Currency.h"
 
 namespace fennick::game {
 namespace {
@@ -52,6 +54,28 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     EXPECT_FALSE(FindNamed("Helicopter")->Require<Button>().IsInteractable());
     events::EventManager::Invoke(events::LevelEnum::EndLevel);
     EXPECT_TRUE(FindNamed("Mines")->Require<Button>().IsInteractable());
+
+    // A loss from its popup: the base, paid, and after a restart the base again with progress and coins kept.
+    const int coins = Assets::Get().Load<meta::Currency>("Currencies/Coins").Count();
+    game->GetPopupsManager().OpenPopup(game->GetPopupsManager().LosePopup(), 0.1f);
+    RunFor(1);
+    TapOn(*FindNamed("RestartButton"));
+    RunFor(3);
+    ASSERT_TRUE(game->GetLevelsHandler().BaseObject());
+    EXPECT_TRUE(FindNamed("StartGamePopup"));
+    EXPECT_EQ(Assets::Get().Load<meta::Currency>("Currencies/Coins").Count(), coins + 20);
+
+    Restart("Scenes/Loading");
+    RunFor(3);
+    ASSERT_TRUE(Game::Instance());
+    EXPECT_TRUE(Game::Instance()->GetLevelsHandler().BaseObject());
+    EXPECT_FALSE(Game::Instance()->GetCurrentLevel());
+    EXPECT_TRUE(FindNamed("StartGamePopup")) << "the base's start button";
+    EXPECT_EQ(Assets::Get().Load<meta::Currency>("Currencies/Coins").Count(), coins + 20);
+    TapOn(*FindNamed("StartGamePopup")->FindChild("Start"));
+    RunFor(3);
+    ASSERT_TRUE(Game::Instance()->GetCurrentLevel()) << "the next level";
+    EXPECT_FALSE(Game::Instance()->GetLevelsHandler().IsFirstLevel());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "persistence/saving/SaveManager.h"
 
 namespace fennick::game {
@@ -179,6 +180,35 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReportedAndTheBaseStaysUsable) {
     _handler->LaunchNextLevel();
     Settle();
     EXPECT_TRUE(_game->GetCurrentLevel()) << "the button works again";
+}
+
+} // namespace
+} // namespace fennick::game
+
+namespace fennick::game {
+namespace {
+
+class ShippedFlowDataTest : public GameFixture {};
+
+TEST_F(ShippedFlowDataTest, TheProgressionPlaysTheFiveCitiesInOrderThenStrongerMonstersAndEndsOnRandom) {
+    const auto& progression = Assets::Get().Load<LevelProgressionConfig>("Game/LevelProgression");
+    const auto& setups = progression.LevelSetups();
+    ASSERT_GE(setups.size(), 10U);
+    EXPECT_FALSE(progression.IsLooped());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(setups[static_cast<std::size_t>(i)].levelAssetName, static_cast<AssetNames>(i + 1));
+    }
+    for (std::size_t i = 1; i < setups.size(); ++i) {
+        EXPECT_GT(setups[i].monsterHP, setups[i - 1].monsterHP);
+    }
+    EXPECT_EQ(setups.back().levelAssetName, AssetNames::Random);
+}
+
+TEST_F(ShippedFlowDataTest, TheLevelCameraSpawnsOnItsOwn) {
+    SceneObject& camera = Spawn(R"({"template": "Templates/Game/LevelCamera"})");
+    Step();
+    EXPECT_TRUE(camera.Find<presentation::VirtualCameraFollowTargetSetter>());
+    EXPECT_TRUE(camera.Find<VirtualCamera>());
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include "engine/scene/World.h"
 #include "game/city/Building.h"
 #include "game/city/Trap.h"
+#include "game/defenders/UnitsSpawner.h"
 #include "game/flow/Level.h"
+#include "game/monster/MonsterSpawner.h"
+#include "game/skills/MineSpawner.h"
+#include "meta/economic/currencies/RecoveryCurrency.h"
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
 
@@ -57,6 +61,13 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
     EXPECT_EQ(root.Buildings(), buildings);
     EXPECT_TRUE(root.GridOfNodes());
     EXPECT_TRUE(root.PathFinder());
+    EXPECT_TRUE(root.CameraFollowSetter());
+    EXPECT_EQ(root.MonsterSpawner().Get(), level.FindChild("MonsterSpawner")->Find<MonsterSpawner>().Get());
+    EXPECT_EQ(root.UnitsSpawner().Get(), level.FindChild("UnitsSpawner")->Find<UnitsSpawner>().Get());
+    EXPECT_TRUE(root.MonsterSpawner());
+    EXPECT_TRUE(root.UnitsSpawner());
+    EXPECT_TRUE(level.FindChild("MineSpawner")->Find<MineSpawner>());
+    EXPECT_TRUE(level.FindChild("Energy")->Find<meta::RecoveryCurrency>());
     EXPECT_GE(city.FindChild("Traps")->ChildCount(), 1);
     for (const Handle<Building>& building : buildings) {
         const bool isTrap = static_cast<bool>(building->Owner().Find<Trap>());
