@@ -67,7 +67,11 @@ TEST_F(InterfaceTest, SeesWhatCanBeTappedAndWhereItIs) {
 TEST_F(InterfaceTest, EveryPlayerTapsOnlyWhereAPlayerCould) {
     const playtest::View view{.now = 0, .screen = {540, 960}, .widgets = playtest::ReadInterface()};
     for (const char* kind : {"idle", "steady"}) {
-        const auto tap = playtest::Player::Make(kind, 1)->Act(view);
+        const auto player = playtest::Player::Make(kind, 1);
+        EXPECT_FALSE(player->Act(view)) << kind << " reads the popup first";
+        playtest::View later = view;
+        later.now = 1;
+        const auto tap = player->Act(later);
         ASSERT_TRUE(tap) << kind;
         EXPECT_THAT(*tap, IsNear(Named(view.widgets, "Start").Center(), 0.01f)) << kind;
     }

@@ -280,7 +280,6 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         objectsAtBase = CountObjects();
         shots.Ask("base", now() + 1);
     }));
-    listeners.push_back(EventManager::Add(events::TutorEnum::TutorBegin, [&] { shots.Ask("tutorial", now() + 0.5); }));
     for (const SkillEnum skill : AllSkills) {
         listeners.push_back(EventManager::Add(skill, [&battle, skill] {
             if (battle && battle->result.empty()) {
@@ -306,7 +305,13 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 if (const auto centre = MonsterCentre()) {
                     view.monster = OnScreen(*centre);
                 }
-                view.hand = FindShown("/Hand");
+            }
+            view.hand = FindShown("/Hand");
+            if (view.hand) {
+                shots.Ask("tutorial", time + 0.1);
+            }
+            if (IsShown("WinPopup") || IsShown("LosePopup")) {
+                shots.Ask("result", time + 0.5);
             }
             view.scope = FindShown("SniperScope/Visual/Scope");
             if (view.scope) {
@@ -356,7 +361,6 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                     }
                 }
                 battle->state = HashOfWorld(battle->result, battle->seconds);
-                shots.Ask("result", now() + 1);
                 objectsAtBase.reset();
             }
         }

@@ -36,23 +36,45 @@ int SquadsLeft(const View& view) {
     return 0;
 }
 
-/// The controls that move the game on from one screen to the next.
-std::optional<Vector2> MoveOn(const View& view) {
-    for (const std::string_view popup : ResultButtons) {
-        if (const Widget* button = FindTappable(view.widgets, popup)) {
-            return button->Center();
+/// Taps the controls that move the game on from one screen to the next, each once it has been up a moment, as a
+/// player reads a popup before tapping it.
+class MovingOn {
+public:
+    std::optional<Vector2> Act(const View& view) {
+        const Widget* button = nullptr;
+        for (const std::string_view popup : ResultButtons) {
+            button = button ? button : FindTappable(view.widgets, popup);
         }
-    }
-    if (const Widget* button = FindTappable(view.widgets, StartButton)) {
+        button = button ? button : FindTappable(view.widgets, StartButton);
+        if (!button) {
+            _seen.reset();
+            return {};
+        }
+        if (!_seen || _seen->first != button->path) {
+            _seen = {button->path, view.now};
+        }
+        if (view.now - _seen->second < ReadSeconds) {
+            return {};
+        }
+        _seen.reset();
         return button->Center();
     }
-    return {};
-}
+
+    bool IsWaiting() const { return _seen.has_value(); }
+
+private:
+    static constexpr double ReadSeconds = 1;
+
+    std::optional<std::pair<std::string, double>> _seen;
+};
 
 /// Waits at the base and on the result popups, and buys nothing.
 class IdlePlayer final : public Player {
 public:
-    std::optional<Vector2> Act(const View& view) override { return MoveOn(view); }
+    std::optional<Vector2> Act(const View& view) override { return _movingOn.Act(view); }
+
+private:
+    MovingOn _movingOn;
 };
 
 /// Follows the tutorial, buys every skill that it can pay for, aims the scope at the monster, and moves on.
@@ -66,7 +88,7 @@ public:
                 return pointedAt;
             }
         }
-        if (const auto next = MoveOn(view)) {
+        if (const auto next = _movingOn.Act(view); next || _movingOn.IsWaiting()) {
             return next;
         }
         if (view.scope) {
@@ -124,6 +146,7 @@ private:
 
     static constexpr double PatienceSeconds = 4;
 
+    MovingOn _movingOn;
     std::optional<double> _aimingSince;
     std::size_t _nextSkill = 0;
 };
