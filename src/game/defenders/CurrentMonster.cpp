@@ -36,15 +36,9 @@ Handle<MonsterAI> CurrentMonster() {
     return last;
 }
 
-#if FENNICK_GAME_HAS_MONSTER_SPAWNER
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {
     return spawner.Monster();
 }
-#else
-Handle<MonsterAI> MonsterOf(const MonsterSpawner&) {
-    return CurrentMonster();
-}
-#endif
 
 Handle<MonsterAI> FindMonster(const SceneObject& object) {
     return object.Find<MonsterAI>();
