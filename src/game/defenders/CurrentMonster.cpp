@@ -49,7 +49,8 @@ Transform& MonsterBody(MonsterAI& monster) {
 }
 
 std::optional<Vector3> MonsterTargetPos(MonsterAI& monster) {
-    if (monster.KeyBuildings().empty()) {
+    // A key building whose object is already gone gives no direction either.
+    if (monster.KeyBuildings().empty() || !monster.KeyBuildings().front()) {
         return std::nullopt;
     }
     return monster.TargetPos();
