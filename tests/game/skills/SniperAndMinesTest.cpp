@@ -147,6 +147,11 @@ TEST_F(MinesTest, TwoPurchasesLayTwoMinesEachOnAFreeSpotAheadOfTheMonster) {
 }
 
 TEST_F(MinesTest, WithNoKeyBuildingLeftAPurchaseLaysNoMine) {
+    // First a key building whose object is already gone, then none at all.
+    Destroy(*CurrentLevel().Owner().FindChild("Key"));
+    Step();
+    EventManager::Invoke(SkillEnum::Mines);
+    EXPECT_THAT(Mines(), IsEmpty());
     TheMonster().SetKeyBuildings({});
     EventManager::Invoke(SkillEnum::Mines);
     EXPECT_THAT(Mines(), IsEmpty());
