@@ -71,6 +71,8 @@ TEST_F(SquadTest, ASquadRunsToTheMonsterAndFiresOnceEveryThirdOfASecondWhateverI
     }
     ASSERT_EQ(squad.GetSquadAI().GetCurrentActionType(), SQUAD_ACTION_TYPE::ATTACK);
     EXPECT_LE(glm::distance(squad.GetTransform().Position(), monster), 11);
+    EXPECT_THAT(TakeMessages(),
+                IsSupersetOf({"SQUAD ACTION TYPE SETTED TO : MOVE", "SQUAD ACTION TYPE SETTED TO : ATTACK"}));
 
     RunFor(2);
     const int before = MonsterHealth();
@@ -130,6 +132,7 @@ TEST_F(SquadTest, AHelicopterFliesInFastDealsEightDamageAndLeaves) {
     RunFor(12);
     EXPECT_EQ(MonsterHealth(), 92);
     EXPECT_FALSE(helicopter) << "gone once back at its spawn point";
+    EXPECT_THAT(TakeMessages(), IsSupersetOf({"ATTACK_MONSTER setted", "DISSAPPEAR setted"}));
 }
 
 } // namespace
