@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/city/Building.h"
 #include "game/city/Trap.h"
+#include "game/damage/DestroyableProp.h"
 #include "game/defenders/UnitsSpawner.h"
 #include "game/flow/Level.h"
 #include "game/monster/MonsterSpawner.h"
@@ -69,6 +70,9 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
     EXPECT_TRUE(level.FindChild("MineSpawner")->Find<MineSpawner>());
     EXPECT_TRUE(level.FindChild("Energy")->Find<meta::RecoveryCurrency>());
     EXPECT_GE(city.FindChild("Traps")->ChildCount(), 1);
+    EXPECT_THAT(city.FindChild("Buildings")->FindAllInChildren<House>(), Not(IsEmpty()));
+    EXPECT_THAT(city.FindChild("Buildings")->FindAllInChildren<BigBuilding>(), Not(IsEmpty()));
+    EXPECT_THAT(city.FindChild("Cars")->FindAllInChildren<DestroyableProp>(), SizeIs(Ge(4u)));
     for (const Handle<Building>& building : buildings) {
         const bool isTrap = static_cast<bool>(building->Owner().Find<Trap>());
         EXPECT_EQ(building->DestroyableParts().size(), isTrap ? 0u : 1u) << building->Owner().Name();
