@@ -49,13 +49,14 @@ protected:
     TemporaryFolder _folder;
 };
 
-TEST_F(BattlesTest, AnIdlePlayerLosesTheFirstCity) {
-    const auto reports = Play("idle", 1, 1, _folder.Path() / "data");
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports[0].level, "Level1");
-    EXPECT_EQ(reports[0].result, "lose") << reports[0].ToJson();
-    for (const std::string_view skill : Skills) {
-        EXPECT_EQ(reports[0].Purchases(skill), 0) << skill;
+TEST_F(BattlesTest, AnIdlePlayerLosesEachCity) {
+    const auto reports = Play("idle", 5, 1, _folder.Path() / "data");
+    EXPECT_THAT(Levels(reports), ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
+    for (const BattleReport& report : reports) {
+        EXPECT_EQ(report.result, "lose") << report.ToJson();
+        for (const std::string_view skill : Skills) {
+            EXPECT_EQ(report.Purchases(skill), 0) << report.ToJson();
+        }
     }
 }
 
@@ -77,10 +78,10 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
         }
         EXPECT_GT(purchases, 0) << skill;
     }
-    // What a level brings goes with it.
-    for (const BattleReport& report : reports) {
-        EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
-    }
+    // What a level brings goes with it. Effects that are still playing when the base comes back vary by a few
+    // (up to 15 here), where a level's leftovers would pile up battle after battle.
+    const auto [fewest, most] = std::ranges::minmax(reports, {}, &BattleReport::objects);
+    EXPECT_LE(most.objects - fewest.objects, 30) << fewest.ToJson() << "\n" << most.ToJson();
     for (const char* shot : {"loading", "cutscene", "tutorial", "battle", "scope", "result", "base"}) {
         EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << "no screenshot of the " << shot;
     }

@@ -8,6 +8,7 @@ namespace fennick {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// As 0xRRGGBB, at a point with y down.
 int ColorAt(const std::filesystem::path& png, Vector2Int point) {
@@ -55,6 +56,20 @@ TEST_F(PlaytestTest, FailsIfTheSceneLogsAnException) {
     Program run({PLAYTEST_PROGRAM, "--scene", _folder.Path() / "Faulty.json", "--seconds", "1", "--tap", "0.5:10,10"});
     EXPECT_EQ(run.ExitCode(), 1);
     EXPECT_THAT(run.Output(), HasSubstr("exception: "));
+}
+
+TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
+    Program played({PLAYTEST_PROGRAM, "--player", "idle", "--battles", "1", "--seed", "1", "--data-dir",
+                    _folder.Path() / "played"});
+    ASSERT_EQ(played.ExitCode(), 0) << played.Output();
+    EXPECT_THAT(played.Output(), HasSubstr("\n{\"index\":0,\"level\":\"Level1\","));
+
+    // No battle ends in five seconds.
+    Program stuck({PLAYTEST_PROGRAM, "--player", "idle", "--battles", "1", "--data-dir", _folder.Path() / "stuck",
+                   "--battle-limit", "5"});
+    EXPECT_EQ(stuck.ExitCode(), 1);
+    EXPECT_THAT(stuck.Output(), HasSubstr("error: Stuck: no battle finished in 5 s"));
+    EXPECT_THAT(stuck.Output(), Not(HasSubstr("{\"index\"")));
 }
 
 } // namespace

@@ -181,6 +181,8 @@ public:
         return std::ranges::any_of(_due, [&](const auto& due) { return due.second <= now; });
     }
 
+    bool IsWaiting() const { return !_due.empty(); }
+
     void Take(const platform::Window& window, double now) {
         for (auto due = _due.begin(); due != _due.end();) {
             if (due->second <= now) {
@@ -366,6 +368,16 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         }
         if (battle && !battle->result.empty() && objectsAtBase) {
             finish();
+        }
+    }
+    // The screenshots asked for at the end, such as the base's, come a moment later.
+    for (const double end = now() + 2; shots.IsWaiting() && now() < end;) {
+        const bool takesShot = shots.IsDue(now() + FrameSeconds);
+        display->SetWantsFrame(takesShot);
+        clock->Advance(FrameSeconds);
+        engine.RunFrame(FrameSeconds);
+        if (takesShot) {
+            shots.Take(window, now());
         }
     }
     return true;

@@ -36,15 +36,9 @@ Handle<MonsterAI> CurrentMonster() {
     return last;
 }
 
-#if FENNICK_GAME_HAS_MONSTER_SPAWNER
 Handle<MonsterAI> MonsterOf(const MonsterSpawner& spawner) {
     return spawner.Monster();
 }
-#else
-Handle<MonsterAI> MonsterOf(const MonsterSpawner&) {
-    return CurrentMonster();
-}
-#endif
 
 Handle<MonsterAI> FindMonster(const SceneObject& object) {
     return object.Find<MonsterAI>();
@@ -55,7 +49,8 @@ Transform& MonsterBody(MonsterAI& monster) {
 }
 
 std::optional<Vector3> MonsterTargetPos(MonsterAI& monster) {
-    if (monster.KeyBuildings().empty()) {
+    // A key building whose object is already gone gives no direction either.
+    if (monster.KeyBuildings().empty() || !monster.KeyBuildings().front()) {
         return std::nullopt;
     }
     return monster.TargetPos();

@@ -49,8 +49,11 @@ Vector3 UnitsSpawner::GetSpawnPos(float _radius, float _offset, bool _isNotNodeP
     if (!level) {
         Log::Info("level missed");
     }
-    // A level names its spawner in its own file; without one, the level's monster.
-    const Handle<MonsterAI> monster = _monsterSpawner ? MonsterOf(*_monsterSpawner) : CurrentMonster();
+    // The named spawner's monster; without one (or before it brought its monster), the level's.
+    Handle<MonsterAI> monster = _monsterSpawner ? MonsterOf(*_monsterSpawner) : Handle<MonsterAI>();
+    if (!monster) {
+        monster = CurrentMonster();
+    }
     const Vector3 center = monster ? MonsterBody(*monster).Position() : Vector3{};
     const Vector3 forward = monster ? MonsterBody(*monster).Forward() : Axis::Forward;
     const Handle<navigation::AstarGridOfNodes> grid = level ? level->GridOfNodes() : nullptr;

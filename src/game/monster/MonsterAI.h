@@ -48,7 +48,6 @@ public:
 
     const std::vector<Handle<Building>>& KeyBuildings() const { return keyBuildings; }
     Handle<Squad> TargetAttackSquad() const { return targetAttackSquad; }
-    int BuildingHitCounter() const { return buildingHitCounter; }
 
 private:
     void OnFirstFrame() override;

@@ -12,11 +12,13 @@
 #include "game/defenders/UnitAI.h"
 #include "presentation/haptics/VibrationManager.h"
 
+#include <algorithm>
+
 namespace fennick::game {
 
 void MonsterCollisions::OnTriggerEnter(Collider& other) {
     const Handle<RigidBody> body = other.Body();
-    if (!body) {
+    if (!body || !BeginTouch(other)) {
         return;
     }
     SceneObject& object = body->Owner();
@@ -36,6 +38,25 @@ void MonsterCollisions::OnTriggerEnter(Collider& other) {
             Log::Error("DestroyableProp missed!");
         }
     }
+}
+
+void MonsterCollisions::OnTriggerExit(Collider& other) {
+    const auto found = std::ranges::find(_touching, &other, [](const auto& entry) { return entry.first.Get(); });
+    if (found != _touching.end() && --found->second == 0) {
+        _touching.erase(found);
+    }
+}
+
+bool MonsterCollisions::BeginTouch(Collider& other) {
+    // A collider that is disabled or destroyed leaves without a word.
+    std::erase_if(_touching, [](const auto& entry) { return !entry.first || !entry.first->IsLive(); });
+    const auto found = std::ranges::find(_touching, &other, [](const auto& entry) { return entry.first.Get(); });
+    if (found != _touching.end()) {
+        ++found->second;
+        return false;
+    }
+    _touching.emplace_back(other, 1);
+    return true;
 }
 
 void MonsterCollisions::TouchBuilding(SceneObject& object) const {

@@ -147,9 +147,8 @@ void SniperShot::OnPointerDown(const PointerEvent&) {
         return;
     }
     const Ray ray = camera->ScreenRay(ScopeScreenPoint());
-    std::vector<CastHit> hits = Physics::Get().CastRayAll(ray, 100, {.triggers = false});
-    // Nearest first, so that a shot never passes through one thing to hurt another behind it.
-    std::ranges::stable_sort(hits, {}, &CastHit::distance);
+    // The query lists its hits nearest first, so a shot never passes through one thing to hurt another behind it.
+    const std::vector<CastHit> hits = Physics::Get().CastRayAll(ray, 100, {.triggers = false});
     const int damage = _reward ? _reward->Damage() : 0;
     Vector3 shotPoint{};
     bool isHit = false;

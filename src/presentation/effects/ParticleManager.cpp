@@ -49,4 +49,10 @@ void ParticleManager::SpawnEffect(const SceneObject& effectTemplate, const Vecto
     DestroyAfter(copy, destroyTime);
 }
 
+void ParticleManager::ClearEffects() {
+    for (int i = 0; i < Owner().ChildCount(); ++i) {
+        Destroy(Owner().Child(i));
+    }
+}
+
 } // namespace fennick::presentation

@@ -16,6 +16,9 @@ public:
     void SpawnEffect(Effect effect, const Vector3& position);
     void SpawnEffect(const SceneObject& effectTemplate, const Vector3& position);
 
+    /// Destroys every effect still playing, as when the place they were spawned in goes away.
+    void ClearEffects();
+
 private:
     Asset<SceneObject> cloudParticle;
     Asset<SceneObject> explosiveParticle;

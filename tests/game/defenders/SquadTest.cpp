@@ -71,6 +71,8 @@ TEST_F(SquadTest, ASquadRunsToTheMonsterAndFiresOnceEveryThirdOfASecondWhateverI
     }
     ASSERT_EQ(squad.GetSquadAI().GetCurrentActionType(), SQUAD_ACTION_TYPE::ATTACK);
     EXPECT_LE(glm::distance(squad.GetTransform().Position(), monster), 11);
+    EXPECT_THAT(TakeMessages(),
+                IsSupersetOf({"SQUAD ACTION TYPE SETTED TO : MOVE", "SQUAD ACTION TYPE SETTED TO : ATTACK"}));
 
     RunFor(2);
     const int before = MonsterHealth();
@@ -119,13 +121,18 @@ TEST_F(SquadTest, AHelicopterFliesInFastDealsEightDamageAndLeaves) {
     EventManager::Invoke(SkillEnum::Helicopter);
     Handle<HelicopterAI> helicopter = CurrentLevel().Owner().FindInChildren<HelicopterAI>();
     ASSERT_TRUE(helicopter);
+    const NavAgent& agent = helicopter->Owner().Require<NavAgent>();
+    Step(2);
+    EXPECT_EQ(agent.Speed(), 1000) << "far out it flies in fast";
     RunFor(1);
     ASSERT_TRUE(helicopter);
     EXPECT_LT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 19 + 1)
         << "the 52 units in at up to 1000 a second";
+    EXPECT_EQ(agent.Speed(), 8) << "and near the monster at its own speed";
     RunFor(12);
     EXPECT_EQ(MonsterHealth(), 92);
     EXPECT_FALSE(helicopter) << "gone once back at its spawn point";
+    EXPECT_THAT(TakeMessages(), IsSupersetOf({"ATTACK_MONSTER setted", "DISSAPPEAR setted"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/city/Building.h"
 #include "game/damage/DestroyableProp.h"
+#include "game/damage/Health.h"
 
 namespace fennick::game {
 namespace {
@@ -56,6 +57,17 @@ TEST_F(MonsterCollisionsTest, TheBodyBreaksWhatItTouchesByItsTag) {
     EXPECT_TRUE(IsBroken(part));
     EXPECT_FALSE(IsBroken(untagged));
     EXPECT_TRUE(car.Require<DestroyableProp>().IsAffected());
+}
+
+TEST_F(MonsterCollisionsTest, ASoldierInsideBothTheTriggerAndTheSolidBodyIsTrampledOnce) {
+    SpawnGround();
+    SceneObject& soldier = Spawn(R"({"tag": "Unit", "layer": "Unit", "position": [0.5, 0, 0], "components": [
+        {"type": "RigidBody", "kinematic": true}, {"type": "CapsuleCollider", "trigger": true, "radius": 0.35,
+         "height": 1.8, "center": [0, 0.9, 0]},
+        {"type": "Health", "maxHealth": 3, "currentHealth": 3}, {"type": "UnitAI", "health": "#Health"}]})");
+    Spawn(R"({"template": "Templates/Monsters/Tuvvy"})");
+    RunFor(0.5);
+    EXPECT_EQ(soldier.Require<Health>().GetCurrentValue(), 2);
 }
 
 } // namespace

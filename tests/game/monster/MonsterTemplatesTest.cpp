@@ -1,5 +1,8 @@
 #include "MonsterTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/damage/Health.h"
@@ -69,6 +72,21 @@ TEST_P(MonsterTemplatesTest, EveryStateIsThereAndEachLooksItsOwnHalfASecondIn) {
     // Taller than the houses, and hit where the soldiers aim.
     const Vector3 shootPoint = monster.Require<MonsterAI>().GetShootPointTransform().Position();
     EXPECT_GT(shootPoint.y, 3);
+}
+
+TEST_P(MonsterTemplatesTest, AShotThatPassesOverTriggersHitsItsSolidBody) {
+    SceneObject& monster = Spawn(fmt::format(R"({{"template": "Templates/Monsters/{}"}})", GetParam()));
+    Step();
+    const Vector3 shootPoint = monster.Require<MonsterAI>().GetShootPointTransform().Position();
+    const Ray ray{{20, shootPoint.y, 0}, {-1, 0, 0}};
+
+    const std::vector<CastHit> hits = Physics::Get().CastRayAll(ray, 100, {.triggers = false});
+    ASSERT_THAT(hits, SizeIs(1));
+    const Collider& body = *hits[0].collider;
+    EXPECT_FALSE(body.IsTrigger());
+    EXPECT_EQ(body.Owner().Layer(), LayerNamed("Monster"));
+    ASSERT_TRUE(body.Body());
+    EXPECT_TRUE(body.Body()->Owner().Find<MonsterAI>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MonsterTemplatesTest, Values("Cthulhu", "Monkey", "Tuvvy"));

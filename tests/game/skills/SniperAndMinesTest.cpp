@@ -2,6 +2,7 @@
 
 #include "../defenders/DefendersTest.h"
 #include "game/city/Building.h"
+#include "game/damage/ExplosiveSpawner.h"
 #include "game/defenders/Squad.h"
 #include "game/defenders/SquadAI.h"
 #include "game/defenders/UnitAI.h"
@@ -29,11 +30,12 @@ protected:
 /// A camera behind the origin looking along +Z at the monster, and the shipped scope over the screen.
 class SniperTest : public SniperAndMinesTest {
 protected:
-    void SpawnScope() {
+    void SpawnScope(bool doNotClose = false) {
         Spawn(R"({"name": "Camera", "position": [0, 4, -10], "components": [{"type": "Camera"}]})");
-        _scope = Spawn(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
-            "children": [{"template": "Templates/UI/SniperScope",
-                "components": [{"type": "SniperShot", "_amplitude": 0}]}]})")
+        _scope = Spawn(fmt::format(R"({{"name": "Canvas", "components": [{{"type": "Canvas"}}],
+            "children": [{{"template": "Templates/UI/SniperScope",
+                "components": [{{"type": "SniperShot", "_amplitude": 0, "_doNotClose": {}}}]}}]}})",
+                                   doNotClose))
                      .Child(0)
                      .Require<SniperShot>();
         Step();
@@ -103,6 +105,24 @@ TEST_F(SniperTest, AShotThatMeetsOnlyTriggersMissesAtTheOrigin) {
     EXPECT_THAT(TakeMessages(), Not(Contains(HasSubstr("Hit in"))));
 }
 
+TEST_F(SniperTest, AScopeThatStaysOpenBreaksTheBuildingInFrontAtEachTap) {
+    WriteCity(Ground, Monster({0, 0, 10}) + R"(, {"name": "Shed", "position": [0, 0, 4], "components": [
+        {"type": "RigidBody", "kinematic": true}, {"type": "BoxCollider", "size": [8, 16, 1]}, {"type": "Health"},
+        {"type": "ExplosiveSpawner"}, {"type": "House", "health": "#Health", "explosiveSpawner": "#ExplosiveSpawner"}]})");
+    SpawnGame();
+    const ExplosiveSpawner& explosive = CurrentLevel().Owner().FindChild("Shed")->Require<ExplosiveSpawner>();
+    SpawnScope(true);
+    Aim();
+    TakeMessages();
+    Tap(Corner);
+    EXPECT_TRUE(_scope->IsActive()) << "stays up";
+    EXPECT_TRUE(explosive.IsExplosiveSpawned());
+    EXPECT_EQ(MonsterHealth(), 100) << "the building in front takes the shot";
+    Tap(Corner);
+    EXPECT_TRUE(_scope->IsActive());
+    EXPECT_EQ(std::ranges::count(TakeMessages(), "<color=#00FF00>Hit in Building</color>"), 2) << "a shot at each tap";
+}
+
 TEST_F(SniperTest, TheLevelsEndClosesTheScope) {
     WriteCity(Ground, Monster({0, 0, 10}));
     SpawnGame();
@@ -147,6 +167,11 @@ TEST_F(MinesTest, TwoPurchasesLayTwoMinesEachOnAFreeSpotAheadOfTheMonster) {
 }
 
 TEST_F(MinesTest, WithNoKeyBuildingLeftAPurchaseLaysNoMine) {
+    // First a key building whose object is already gone, then none at all.
+    Destroy(*CurrentLevel().Owner().FindChild("Key"));
+    Step();
+    EventManager::Invoke(SkillEnum::Mines);
+    EXPECT_THAT(Mines(), IsEmpty());
     TheMonster().SetKeyBuildings({});
     EventManager::Invoke(SkillEnum::Mines);
     EXPECT_THAT(Mines(), IsEmpty());

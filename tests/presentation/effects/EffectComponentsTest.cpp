@@ -56,6 +56,13 @@ TEST_F(EffectComponentsTest, TheParticleManagerSpawnsEffectsByKindAndClearsThemA
     EXPECT_EQ(manager.Owner().ChildCount(), 1);
     RunFor(0.2);
     EXPECT_EQ(manager.Owner().ChildCount(), 0);
+
+    manager.SpawnEffect(ParticleManager::Effect::Blood, {1, 2, 3});
+    manager.SpawnEffect(ParticleManager::Effect::Blood, {4, 5, 6});
+    manager.ClearEffects();
+    Step();
+    EXPECT_EQ(manager.Owner().ChildCount(), 0);
+    EXPECT_TRUE(manager.IsLive());
 }
 
 TEST_F(EffectComponentsTest, AnEffectWithACooldownPlaysOnceWithinIt) {
