@@ -18,6 +18,8 @@
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
 
+#include <filesystem>
+
 namespace fennick::game {
 namespace {
 
@@ -99,6 +101,18 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, LevelFilesTest, Values("Level1", "Level2", "Level3", "Level4", "Level5"));
+
+class CityTemplatesTest : public CityTest {};
+
+TEST_F(CityTemplatesTest, EachIsNamedAfterItsFileForCitygenFindsThemByTheNamesOfTheirCopies) {
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "assets/Templates/City")) {
+        const std::string name = file.path().stem().string();
+        EXPECT_EQ(Assets::Get().Load<Template>("Templates/City/" + name).Root().Name(), name);
+        ++count;
+    }
+    EXPECT_GT(count, 10);
+}
 
 class PlayerBaseTest : public CityTest {};
 
