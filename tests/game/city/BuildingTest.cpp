@@ -62,7 +62,9 @@ TEST_F(BuildingTest, AShippedHouseCrumblesIntoPiecesThatFlyOffAndAreGoneSevenSec
     const std::vector<Handle<RigidBody>> pieces = building.DestroyableParts()[0]->Parts();
     ASSERT_THAT(pieces, SizeIs(5));
     Step();
-    EXPECT_THAT(house.FindAllInChildren<RigidBody>(), IsEmpty()) << "no live body before the fall";
+    EXPECT_THAT(house.FindAllInChildren<RigidBody>(), ElementsAre(house.Find<RigidBody>()))
+        << "only the house's own, which lets the monster and the sniper find it, is live before the fall";
+    EXPECT_TRUE(house.Require<RigidBody>().IsKinematic());
 
     building.DestroyBuilding();
     RunFor(0.5);

@@ -3,6 +3,7 @@
 #include "MonsterTest.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "game/city/Building.h"
 #include "game/damage/DestroyableProp.h"
 #include "game/damage/Health.h"
@@ -35,6 +36,15 @@ protected:
                !object.FindChild("Parts")->FindChild("Piece")->Require<RigidBody>().IsKinematic();
     }
 };
+
+TEST_F(MonsterCollisionsTest, AShippedMonsterWalkingIntoAShippedHouseBreaksIt) {
+    SpawnGround();
+    SceneObject& house = Instantiate(Assets::Get().Load<Template>("Templates/City/House1"));
+    house.GetTransform().SetPosition({2, 0, 0});
+    Spawn(R"({"template": "Templates/Monsters/Tuvvy"})");
+    RunFor(0.2);
+    EXPECT_TRUE(house.Require<Building>().IsDestroyed());
+}
 
 TEST_F(MonsterCollisionsTest, TheBodyBreaksWhatItTouchesByItsTag) {
     SpawnGround();
