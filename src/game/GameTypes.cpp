@@ -88,9 +88,6 @@ void RegisterTypes(TypeRegistry& types) {
               SquadCollisions, HelicopterAI>();
 
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-
-    // The monster.
-    types.Add<MonsterAI, MonsterAnimations, MonsterCollisions>();
 }
 
 } // namespace fennick::game

@@ -19,7 +19,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 
 namespace fennick::citygen {
 namespace {
@@ -439,23 +441,37 @@ void Write(std::ostream& stream, const Json& value, int depth) {
     }
 }
 
-void WriteLevel(const std::filesystem::path& file, const Json& level) {
-    std::ofstream stream(file);
-    Write(stream, level, 0);
-    stream << '\n';
+/// Writes the level unless it is there already as it would be written; tells whether it was.
+bool WriteLevel(const std::filesystem::path& file, const Json& level, bool check) {
+    std::ostringstream text;
+    Write(text, level, 0);
+    text << '\n';
+    std::ifstream committed(file, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(committed), std::istreambuf_iterator<char>()};
+    if (committed && before == text.str()) {
+        return true;
+    }
+    if (check) {
+        fmt::print(stderr, "{} differs from what citygen writes\n", file.string());
+        return false;
+    }
+    std::ofstream stream(file, std::ios::binary);
+    stream << text.str();
     if (!stream) {
         throw std::runtime_error("Cannot write " + file.string());
     }
+    return false;
 }
 
 } // namespace
 
-void Generate(const Options& options) {
+int Generate(const Options& options) {
     const ScratchFolder scratch;
     Engine engine({.assetFolders = {scratch.Folder(), options.assetFolder}, .dataFolder = scratch.Folder() / "data"});
     app::Install(engine);
     engine.Start("Empty");
 
+    int differing = 0;
     const Json cities = ReadJson(options.assetFolder / "CityGen" / "Cities.json");
     for (const Json& level : cities.at("levels")) {
         const std::string name = level.at("name").get<std::string>();
@@ -463,14 +479,16 @@ void Generate(const Options& options) {
             continue;
         }
         City city(cities, level, scratch.Folder());
-        WriteLevel(options.assetFolder / "Levels" / (name + ".json"), city.Write());
+        differing += !WriteLevel(options.assetFolder / "Levels" / (name + ".json"), city.Write(), options.check);
         fmt::print("{}\n", name);
     }
     if (options.only.empty() || options.only == "PlayerBase") {
-        WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
-                   PlayerBase(ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json")));
+        differing +=
+            !WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
+                        PlayerBase(ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json")), options.check);
         fmt::print("PlayerBase\n");
     }
+    return differing;
 }
 
 } // namespace fennick::citygen

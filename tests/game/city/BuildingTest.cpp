@@ -17,7 +17,8 @@ class BuildingTest : public CityTest {};
 
 TEST_F(BuildingTest, ABuildingFallsApartOnceAndAKeyBuildingHidesItsObjects) {
     WriteAsset("Test/Civilians", R"({"name": "Civilians"})");
-    SceneObject& tower = Spawn(R"({"name": "Tower", "position": [4, 0, 0], "components": [
+    SceneObject& street = Spawn(R"({"name": "Street", "children": [{"name": "Tower", "position": [4, 0, 0],
+        "components": [
             {"type": "Health"}, {"type": "ExplosiveSpawner"},
             {"type": "KeyBuilding", "health": "#Health", "explosiveSpawner": "#ExplosiveSpawner",
              "burnFX": "Fire", "_destroyable": ["Model#PhysicsDemolition"], "_disableObjects": ["Marker"],
@@ -25,7 +26,8 @@ TEST_F(BuildingTest, ABuildingFallsApartOnceAndAKeyBuildingHidesItsObjects) {
         "children": [{"name": "Fire", "active": false}, {"name": "Marker"},
             {"name": "Model", "components": [{"type": "PhysicsDemolition", "_originalObject": "Whole",
                                                "_partsContent": "Parts"}],
-             "children": [{"name": "Whole"}, {"name": "Parts", "active": false}]}]})");
+             "children": [{"name": "Whole"}, {"name": "Parts", "active": false}]}]}]})");
+    SceneObject& tower = *street.FindChild("Tower");
     Building& building = tower.Require<Building>();
     EXPECT_TRUE(building.IsKeyBuilding());
     EXPECT_EQ(&building.GetHealth(), &tower.Require<Health>());
@@ -48,6 +50,7 @@ TEST_F(BuildingTest, ABuildingFallsApartOnceAndAKeyBuildingHidesItsObjects) {
     });
     ASSERT_THAT(civilians, SizeIs(1));
     EXPECT_EQ(civilians[0]->GetTransform().Position(), Vector3(4, 1, 0));
+    EXPECT_EQ(civilians[0]->Parent().Get(), &street) << "they go with the level";
 }
 
 TEST_F(BuildingTest, AShippedHouseCrumblesIntoPiecesThatFlyOffAndAreGoneSevenSecondsLater) {

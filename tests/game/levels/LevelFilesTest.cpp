@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/city/Building.h"
 #include "game/city/Trap.h"
+#include "game/damage/DestroyableProp.h"
 #include "game/defenders/UnitsSpawner.h"
 #include "game/flow/Level.h"
 #include "game/monster/MonsterSpawner.h"
@@ -16,6 +17,8 @@
 #include "meta/economic/currencies/RecoveryCurrency.h"
 #include "navigation/astar/AstarGridOfNodes.h"
 #include "navigation/astar/AstarPathFinder.h"
+
+#include <filesystem>
 
 namespace fennick::game {
 namespace {
@@ -69,6 +72,9 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
     EXPECT_TRUE(level.FindChild("MineSpawner")->Find<MineSpawner>());
     EXPECT_TRUE(level.FindChild("Energy")->Find<meta::RecoveryCurrency>());
     EXPECT_GE(city.FindChild("Traps")->ChildCount(), 1);
+    EXPECT_THAT(city.FindChild("Buildings")->FindAllInChildren<House>(), Not(IsEmpty()));
+    EXPECT_THAT(city.FindChild("Buildings")->FindAllInChildren<BigBuilding>(), Not(IsEmpty()));
+    EXPECT_THAT(city.FindChild("Cars")->FindAllInChildren<DestroyableProp>(), SizeIs(Ge(4u)));
     for (const Handle<Building>& building : buildings) {
         const bool isTrap = static_cast<bool>(building->Owner().Find<Trap>());
         EXPECT_EQ(building->DestroyableParts().size(), isTrap ? 0u : 1u) << building->Owner().Name();
@@ -95,6 +101,18 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, LevelFilesTest, Values("Level1", "Level2", "Level3", "Level4", "Level5"));
+
+class CityTemplatesTest : public CityTest {};
+
+TEST_F(CityTemplatesTest, EachIsNamedAfterItsFileForCitygenFindsThemByTheNamesOfTheirCopies) {
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "assets/Templates/City")) {
+        const std::string name = file.path().stem().string();
+        EXPECT_EQ(Assets::Get().Load<Template>("Templates/City/" + name).Root().Name(), name);
+        ++count;
+    }
+    EXPECT_GT(count, 10);
+}
 
 class PlayerBaseTest : public CityTest {};
 
