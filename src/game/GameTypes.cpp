@@ -41,8 +41,10 @@
 #include "game/monster/MonsterCollisions.h"
 #include "game/monster/MonsterCutScene.h"
 #include "game/monster/MonsterSpawner.h"
+#include "game/screens/FaceCamera.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/KeyBuildingSlots.h"
 #include "game/screens/PopupsManager.h"
 #include "game/screens/ResultPopups.h"
 #include "game/screens/SettingsPopup.h"
@@ -75,6 +77,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
+    types.Add<FaceCamera, KeyBuildingSlots>();
 
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();
