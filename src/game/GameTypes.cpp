@@ -86,8 +86,6 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<SkillEnumReward, SkillButton, LimitedSkillButton, SpawnZone, SniperShot, MineSpawner, Mine>();
     types.Add<ProjectileBullet, Firearms, UnitsSpawner, Squad, SquadAI, UnitAI, UnitAnimations, UnitCollisions,
               SquadCollisions, HelicopterAI>();
-
-    types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
 }
 
 } // namespace fennick::game
