@@ -53,11 +53,12 @@ void Game::OnDestroy() {
 
 void Game::OnUpdate() {
     if constexpr (Application::IsDevelopmentBuild) {
-        // The developer's shortcuts to the end of a level; they wait for a level to end.
+        // The developer's shortcuts to the end of a level; they wait for a level to end. While a load is under way
+        // the level that still stands has been finished already, and a second result popup would pay it twice.
         const Input& input = Input::Get();
         const bool win = input.GetKey(Key::Space).wasPressed;
         const bool lose = input.GetKey(Key::Return).wasPressed;
-        if ((!win && !lose) || !popupsManager || !GetCurrentLevel()) {
+        if ((!win && !lose) || !popupsManager || !levelsHandler || levelsHandler->IsLoading() || !GetCurrentLevel()) {
             return;
         }
         constexpr float Delay = 0.01f;

@@ -45,6 +45,11 @@ Routine LevelsHandler::InitAsync() {
                                LevelEnum::BaseLoaded);
     } else {
         co_await LoadGameAsset(LevelPath(), &LevelsHandler::SpawnLevel, LevelEnum::LevelLoaded);
+        if (!_currentLevel) {
+            // Without its first level a fresh game would have nothing at all; the base gives it a start button.
+            co_await LoadGameAsset(std::string(ASSET_DIR) + "PlayerBase", &LevelsHandler::SpawnPlayerBase,
+                                   LevelEnum::BaseLoaded);
+        }
     }
 }
 

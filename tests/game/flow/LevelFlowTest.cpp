@@ -182,6 +182,20 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReportedAndTheBaseStaysUsable) {
     EXPECT_TRUE(_game->GetCurrentLevel()) << "the button works again";
 }
 
+TEST_F(LevelFlowTest, AFreshGameWhoseFirstLevelCannotBeLoadedStartsAtTheBase) {
+    WriteAsset("Levels/Level1", R"({"name": "Level1", "components": [{"type": "NoSuchThing"}]})");
+    const auto baseLoaded = Count(LevelEnum::BaseLoaded);
+    SpawnGame();
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Levels/Level1 could not be loaded")));
+    EXPECT_FALSE(_game->GetCurrentLevel());
+    EXPECT_TRUE(_handler->BaseObject()) << "the base and its start button, not an empty world";
+    EXPECT_EQ(*baseLoaded, 1);
+    EXPECT_FALSE(_handler->IsLoading());
+    EXPECT_EQ(_splash->Alpha(), 0);
+    EXPECT_EQ(Saved(), 0);
+}
+
 } // namespace
 } // namespace fennick::game
 

@@ -201,6 +201,22 @@ TEST_F(CityPopupsTest, TheDeveloperKeysNeedALevel) {
     TapKey(Key::Return);
     RunFor(0.2);
     EXPECT_EQ(Count("LosePopup"), Application::IsDevelopmentBuild ? 1 : 0);
+    if (!Application::IsDevelopmentBuild) {
+        return;
+    }
+
+    // The finished level stands until the base is spawned; a key then must not open a second result popup.
+    TapOn(*FindNamed("LosePopup")->FindChild("Panel")->FindChild("RestartButton"));
+    for (int frame = 0; frame < 600 && _manager->IsOpened(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(_handler->IsLoading());
+    ASSERT_TRUE(_game->GetCurrentLevel());
+    TapKey(Key::Space);
+    Settle();
+    EXPECT_EQ(Count("WinPopup"), 0) << "the level was finished once";
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Saved(), 1);
 }
 
 } // namespace
