@@ -8,9 +8,16 @@ namespace fennick {
 namespace {
 
 using playtest::BattleReport;
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
+using testing::Ge;
+using testing::Le;
+
+// How long a fair battle lasts, won or lost, in game seconds.
+constexpr double MinSeconds = 30;
+constexpr double MaxSeconds = 120;
 
 constexpr std::array<std::string_view, 4> Skills = {"SpawnSquad", "SniperShot", "Mines", "Helicopter"};
 
@@ -54,6 +61,7 @@ TEST_F(BattlesTest, AnIdlePlayerLosesEachCity) {
     EXPECT_THAT(Levels(reports), ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
     for (const BattleReport& report : reports) {
         EXPECT_EQ(report.result, "lose") << report.ToJson();
+        EXPECT_THAT(report.seconds, AllOf(Ge(MinSeconds), Le(MaxSeconds))) << report.ToJson();
         for (const std::string_view skill : Skills) {
             EXPECT_EQ(report.Purchases(skill), 0) << report.ToJson();
         }
@@ -71,6 +79,7 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
     ExpectNoErrors(reports);
     EXPECT_THAT(Levels(reports), ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
     EXPECT_THAT(reports, Each(Field(&BattleReport::result, "win")));
+    EXPECT_THAT(reports, Each(Field(&BattleReport::seconds, AllOf(Ge(MinSeconds), Le(MaxSeconds)))));
     for (const std::string_view skill : Skills) {
         int purchases = 0;
         for (const BattleReport& report : reports) {
@@ -78,10 +87,10 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
         }
         EXPECT_GT(purchases, 0) << skill;
     }
-    // What a level brings goes with it. Effects that are still playing when the base comes back vary by a few
-    // (up to 15 here), where a level's leftovers would pile up battle after battle.
-    const auto [fewest, most] = std::ranges::minmax(reports, {}, &BattleReport::objects);
-    EXPECT_LE(most.objects - fewest.objects, 30) << fewest.ToJson() << "\n" << most.ToJson();
+    // What a level brings goes with it, the effects still playing included.
+    for (const BattleReport& report : reports) {
+        EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
+    }
     for (const char* shot : {"loading", "cutscene", "tutorial", "battle", "scope", "result", "base"}) {
         EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << "no screenshot of the " << shot;
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "events/channel/EventManager.h"
 #include "game/flow/Game.h"
+#include "presentation/effects/ParticleManager.h"
 
 namespace fennick::game {
 
@@ -120,6 +121,10 @@ void LevelsHandler::SpawnPlayerBase(const Template& original) {
     if (_currentLevel) {
         Destroy(_currentLevel->Owner());
         _currentLevel = {};
+        // The effects of the battle go with its level.
+        if (presentation::ParticleManager::InstanceExists()) {
+            presentation::ParticleManager::Instance().ClearEffects();
+        }
     }
 }
 
