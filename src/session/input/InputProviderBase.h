@@ -35,6 +35,22 @@ protected:
         return pointer.wasReleased || (_isPointerDown && !pointer.isHeld && !pointer.wasPressed);
     }
 
+    /// The frame of a provider that follows a drag: a press starts it, a release ends it, and the value is
+    /// worked out anew in every frame between.
+    void FollowDrag() {
+        if (!IsActive()) {
+            return;
+        }
+        if (Input::Get().Pointer().wasPressed) {
+            OnPonterDown();
+        } else if (WasReleased()) {
+            ClearInput();
+        }
+        if (_isPointerDown) {
+            UpdateValue();
+        }
+    }
+
     void SetValue(T value) { _value = value; }
     void SetPointerDown(bool isDown) { _isPointerDown = isDown; }
 

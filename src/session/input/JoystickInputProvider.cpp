@@ -13,17 +13,7 @@ void JoystickInputProvider::Describe(TypeBuilder<JoystickInputProvider>& type) {
 }
 
 void JoystickInputProvider::OnUpdate() {
-    if (!IsActive()) {
-        return;
-    }
-    if (Input::Get().Pointer().wasPressed) {
-        OnPonterDown();
-    } else if (WasReleased()) {
-        ClearInput();
-    }
-    if (IsPointerDown()) {
-        UpdateValue();
-    }
+    FollowDrag();
 }
 
 void JoystickInputProvider::UpdateValue() {

@@ -15,17 +15,7 @@ void SwipeInputProvider::Describe(TypeBuilder<SwipeInputProvider>& type) {
 }
 
 void SwipeInputProvider::OnUpdate() {
-    if (!IsActive()) {
-        return;
-    }
-    if (Input::Get().Pointer().wasPressed) {
-        OnPonterDown();
-    } else if (WasReleased()) {
-        ClearInput();
-    }
-    if (IsPointerDown()) {
-        UpdateValue();
-    }
+    FollowDrag();
 }
 
 void SwipeInputProvider::OnPonterDown() {
