@@ -92,10 +92,14 @@ TEST_F(PoolTest, ACopyDestroyedWhileIdleIsNeverHandedOut) {
     EXPECT_EQ(pool.IdleCount(), 0);
 }
 
-TEST_F(PoolTest, PoolsNeitherActivateNorDeactivate) {
+TEST_F(PoolTest, PoolsNeitherActivateNorDeactivateButTellOfEachNewCopy) {
     WriteAsset("Templates/Off", R"({"active": false, "components": [{"type": "PoolableSceneObject"}]})");
-    auto& pool = PoolHandler::AddPool(Assets::Get().Find<PoolableSceneObject>("Templates/Off"), "off", 1, {});
+    ObjectPool<PoolableSceneObject> pool;
+    int made = 0;
+    pool.Initialize({}, 1, Assets::Get().Find<PoolableSceneObject>("Templates/Off"), [&](auto&) { ++made; });
     auto& copy = pool.Get();
+    pool.Get();
+    EXPECT_EQ(made, 2);
     EXPECT_FALSE(copy.Owner().IsActive());
     copy.Owner().SetActive(true);
     pool.Return(copy);
