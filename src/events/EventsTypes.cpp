@@ -6,6 +6,7 @@
 #include "events/actions/HitPauseAction.h"
 #include "events/actions/SceneActions.h"
 #include "events/actions/TimedActions.h"
+#include "events/bus/Handlers.h"
 #include "events/gameevents/GameEventListener.h"
 #include "events/gameevents/MainEventBridge.h"
 #include "events/registration/ListenerViews.h"
@@ -22,6 +23,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<VoidListener, IntListener, BoolListener, VoidSender>();
     types.Add<VoidGameEvent, EventListenerView, GameEventContainer, SingleEventContainer, VoidListenerView>();
     types.Add<RegisteredVoidSender, MainEventSender, MainEventListener>();
+    types.Add<ComponentProxy>();
 }
 
 } // namespace fennick::events
