@@ -10,6 +10,9 @@
 #include "events/gameevents/GameEventListener.h"
 #include "events/gameevents/MainEventBridge.h"
 #include "events/registration/ListenerViews.h"
+#include "events/statemachines/SceneStateMachine.h"
+#include "events/statemachines/TransitionConditions.h"
+#include "events/triggers/Triggers.h"
 
 namespace fennick::events {
 
@@ -24,6 +27,11 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<VoidGameEvent, EventListenerView, GameEventContainer, SingleEventContainer, VoidListenerView>();
     types.Add<RegisteredVoidSender, MainEventSender, MainEventListener>();
     types.Add<ComponentProxy>();
+    types.Add<State, StateBehavior, SceneStateMachine, StateMachineInitialization, ComponentTransitionCondition>();
+    types.Add<StartTrigger, UpdateTrigger, ButtonTrigger, ColliderTriggerEnterTrigger, ColliderTriggerExitTrigger>();
+    types.Add<ColliderTriggerStayTrigger, CollisionEnterTrigger, CollisionExitTrigger, CollisionStayTrigger>();
+    types.Add<BoxTrigger, TriggerGroup, KeyListener, ColliderTagCondition, NotFirstTimeCondition>();
+    types.Add<FreeSphereCondition>();
 }
 
 } // namespace fennick::events
