@@ -5,6 +5,7 @@
 #include "navigation/movement/UpDownMovement.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 namespace fennick::navigation {
@@ -98,6 +99,13 @@ TEST_F(SimpleMoversTest, ASpinnerTurnsEndlesslyUntilDisabled) {
     const Quaternion stop = transform.Rotation();
     RunFor(1);
     EXPECT_EQ(transform.Rotation(), stop);
+}
+
+TEST_F(SimpleMoversTest, ASpinnerWithoutSpeedStandsStillAndLeavesNoTweenBehind) {
+    const Transform& transform = Spawn(R"({"components": [{"type": "Rotatable", "_speed": 0}]})").GetTransform();
+    RunFor(1);
+    EXPECT_EQ(transform.Rotation(), Quaternion());
+    EXPECT_EQ(Tweens::Get().RunningCount(), 0u);
 }
 
 TEST_F(SimpleMoversTest, CurvesSwayWithThePhaseOfTheirCycles) {
