@@ -23,7 +23,7 @@ public:
 };
 
 /// Stands for turning by an angle; nothing in the game turns by it yet.
-class RotateCommand final : public ICommand {
+class RotateCommand : public ICommand {
 public:
     explicit RotateCommand(float angle) : _angle(angle) {}
 
