@@ -41,7 +41,6 @@
 #include "game/monster/MonsterCollisions.h"
 #include "game/monster/MonsterCutScene.h"
 #include "game/monster/MonsterSpawner.h"
-#include "game/screens/FaceCamera.h"
 #include "game/screens/GameLogicPopups.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/KeyBuildingSlots.h"
@@ -77,7 +76,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<GameScreen, PopupsManager, StartGamePopup, WinPopup, LosePopup, WinPopupAddit, LosePopupAddit,
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
-    types.Add<FaceCamera, KeyBuildingSlots>();
+    types.Add<KeyBuildingSlots>();
 
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();

@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "presentation/animation/AnimationHelpers.h"
 #include "presentation/animation/AnimatorManager.h"
+#include "presentation/billboards/Billboards.h"
 #include "presentation/cameras/CameraTweaks.h"
 #include "presentation/cameras/CullingMaskSwitcher.h"
 #include "presentation/cameras/PlayerDeathCameraShake.h"
@@ -31,6 +32,9 @@
 #include "presentation/sound/SoundConfig.h"
 #include "presentation/sound/SoundFx.h"
 #include "presentation/sound/SoundSystem.h"
+#include "presentation/visual/SkyboxHandler.h"
+#include "presentation/visual/VisualConfig.h"
+#include "presentation/visual/VisualVariant.h"
 
 namespace fennick::presentation {
 
@@ -46,6 +50,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<FadeableRenderer, LevelFadeableProvider, FadeableController, FakeShadowConfig, FakeShadow>();
     types.Add<RubberEffect, TargetParticles, CloudHandler, AutoDisabler, TweenAnimationChain>();
     types.Add<AnimatorManager, ForceAnimation, AnimatorBlur, PunchScaler>();
+    types.Add<VisualData, UnlockableVisualData, VisualConfig, VisualVariant, VisualSwitcher, SkyboxHandler>();
+    types.Add<CameraBillboard, UIBillboard, DirectionBillboard, LookAtCamera>();
 }
 
 void AddLoadHooks(Engine& engine) {

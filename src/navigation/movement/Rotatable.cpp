@@ -1,0 +1,23 @@
+#include "navigation/movement/Rotatable.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "engine/tween/Motions.h"
+#include "engine/tween/Tweens.h"
+
+namespace fennick::navigation {
+
+void Rotatable::Describe(TypeBuilder<Rotatable>& type) {
+    type.Field("_speed", &Rotatable::_speed).Field("_direction", &Rotatable::_direction);
+}
+
+void Rotatable::OnEnable() {
+    TweenLocalTurn(GetTransform(), _direction, 1 / _speed)
+        .WithEase(Ease::Linear)
+        .WithLoops(Tween::Endless, TweenLoop::Restart);
+}
+
+void Rotatable::OnDisable() {
+    Tweens::Get().Kill(GetTransform());
+}
+
+} // namespace fennick::navigation
