@@ -3,6 +3,7 @@
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/scene/Template.h"
+#include "presentation/visual/VisualManager.h"
 
 namespace fennick::session {
 
@@ -44,6 +45,14 @@ void FogLevelExtension::Apply() {
 
 void SkyboxLevelExtension::Describe(TypeBuilder<SkyboxLevelExtension>& type) {
     type.Namespace(Namespace).Base<ILevelExtensionData>().Field("_material", &SkyboxLevelExtension::_material);
+}
+
+void VisualLevelExtension::Describe(TypeBuilder<VisualLevelExtension>& type) {
+    type.Namespace(Namespace).Base<ILevelExtensionData>().Field("_targetVisual", &VisualLevelExtension::_targetVisual);
+}
+
+void VisualLevelExtension::Apply() {
+    presentation::VisualManager::SetSelectedVisual(_targetVisual);
 }
 
 } // namespace fennick::session

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/visual/VisualData.h"
 #include "session/levels/LevelDataBase.h"
 
 // The changes to the scene's look that a level may carry. Fog and sky stay as the last level set them.
@@ -47,6 +48,19 @@ public:
 
 private:
     Asset<SkyMaterial> _material;
+};
+
+/// Dresses the game in a look of its own while the level is shown.
+class VisualLevelExtension final : public ILevelExtensionData {
+public:
+    static void Describe(TypeBuilder<VisualLevelExtension>& type);
+
+    /// An `ArgumentError` for a look that the visual configuration does not list.
+    void Apply() override;
+    void Clear() override {}
+
+private:
+    Asset<presentation::VisualData> _targetVisual;
 };
 
 } // namespace fennick::session

@@ -7,6 +7,7 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Environment.h"
 #include "events/channel/EventManager.h"
+#include "presentation/visual/VisualManager.h"
 
 namespace fennick::session {
 namespace {
@@ -225,6 +226,25 @@ TEST_F(LevelGeneratorsTest, EachLevelClearsTheLastLevelsExtensionsAndAppliesItsO
     EXPECT_THAT(roots(), IsEmpty());
     EXPECT_EQ(fog.endDistance, 80);
     EXPECT_EQ(Environment::Get().sky->Path(), "Skies/Dusk");
+}
+
+TEST_F(LevelGeneratorsTest, ALevelPutsOnItsLookAndALookTheGameDoesNotUseIsRefused) {
+    for (const char* look : {"Day", "Night", "Storm"}) {
+        WriteAsset(fmt::format("Looks/{}", look), R"({"type": "VisualData"})");
+    }
+    WriteAsset("Configs/VisualConfig", R"({"type": "VisualConfig", "_allVisualVatiantsInGame": ["Looks/Day",
+        "Looks/Night"], "_selectedFromStart": "Looks/Day"})");
+    for (const char* look : {"Night", "Storm"}) {
+        WriteAsset(fmt::format("Levels/{}", look), fmt::format(R"({{"type": "RunnerLevelData", "AdditionsData": [
+                       {{"ExtensionData": {{"type": "VisualLevelExtension", "_targetVisual": "Looks/{}"}}}}]}})",
+                                                               look));
+    }
+    LevelGeneratorBase& generator =
+        Spawn(R"({"name": "Runner", "components": [{"type": "RunnerLevelGenerator"}]})").Require<LevelGeneratorBase>();
+    generator.Generate(Level("Night"));
+    EXPECT_EQ(presentation::VisualManager::SelectedVisual()->Name(), "Night");
+    EXPECT_THROW(generator.Generate(Level("Storm")), std::invalid_argument);
+    EXPECT_EQ(presentation::VisualManager::SelectedVisual()->Name(), "Night");
 }
 
 } // namespace
