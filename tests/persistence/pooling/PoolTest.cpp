@@ -106,6 +106,17 @@ TEST_F(PoolTest, AScenePoolWhoseKeyIsTakenHandsOutNothing) {
     EXPECT_THROW(taken.GetObject(), NullReferenceError);
     Transform& ball = first.Require<TransformPool>().GetObject();
     EXPECT_THROW(taken.Return(ball), NullReferenceError);
+
+    // A new run starts without pools, and its scene pools set up afresh under the old keys.
+    Restart();
+    SceneObject& again = Spawn(R"({"components": [{"type": "TransformPool", "PoolKey": "balls",
+        "InitializeCount": 1, "pooledObject": {"asset": "Templates/Ball"}}]})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Initialize")));
+    auto& pool = again.Require<TransformPool>();
+    Transform& next = pool.GetObject();
+    EXPECT_EQ(next.Owner().Parent(), nullptr);
+    pool.Return(next);
+    EXPECT_EQ(&pool.GetObject(), &next);
 }
 
 TEST_F(PoolTest, PoolsNeitherActivateNorDeactivateButTellOfEachNewCopy) {
