@@ -13,6 +13,9 @@ public:
 
     /// A phone system's version, as its SDK numbers it. Empty on any other system.
     virtual std::optional<int> SdkLevel() const { return std::nullopt; }
+
+    /// A phone or a tablet, which is turned rather than resized.
+    virtual bool IsMobile() const { return SdkLevel().has_value(); }
 };
 
 } // namespace fennick::inline engine

@@ -5,6 +5,13 @@
 
 namespace fennick::inline engine {
 
+/// Which way up the device is held. The landscape ones are turned a quarter left or right from portrait.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+constexpr bool IsLandscape(ScreenOrientation orientation) {
+    return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+}
+
 /// The surface the game is shown on, in pixels with y up. The platform keeps it up to date.
 class Screen : public Service<Screen> {
 public:
@@ -17,15 +24,21 @@ public:
     const Rect& SafeArea() const { return _safeArea; }
     void SetSafeArea(const Rect& area) { _safeArea = area; }
 
-    /// Also makes the whole surface safe.
+    ScreenOrientation Orientation() const { return _orientation; }
+    void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
+
+    /// Also makes the whole surface safe, and takes the orientation from its shape: landscape when it is wider
+    /// than high. A phone tells the way it is held afterwards.
     void Resize(Vector2Int size) {
         _size = glm::max(size, 1);
         _safeArea = {{}, _size};
+        _orientation = _size.x > _size.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     }
 
 private:
     Vector2Int _size = DefaultSize;
     Rect _safeArea = {{}, DefaultSize};
+    ScreenOrientation _orientation = ScreenOrientation::Portrait;
 };
 
 } // namespace fennick::inline engine
