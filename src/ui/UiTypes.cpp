@@ -1,6 +1,9 @@
 #include "ui/UiTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "ui/graph/PopupNodes.h"
+#include "ui/graph/StateNodes.h"
+#include "ui/graph/UIGraphExecutor.h"
 #include "ui/popups/BaseScreen.h"
 #include "ui/widgets/Progressbar.h"
 
@@ -9,6 +12,9 @@ namespace fennick::ui {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<BaseScreen, PopupBackground, PopupsConfig>();
     types.Add<Progressbar>();
+    types.Add<NodeGraph, StateMachineGraph, PopupsGraph, UIGraphExecutor>();
+    types.Add<StartupSceneNode, UIPopupNode, AutoOpenPopup, ConditionState, WaitTime, CustomEventInvokerState,
+              GameStatesInvokerState, VoidEventListenerState, GameStatesListenerState, EulaAcceptedCondition>();
 }
 
 } // namespace fennick::ui
