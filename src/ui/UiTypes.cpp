@@ -5,7 +5,9 @@
 #include "ui/graph/StateNodes.h"
 #include "ui/graph/UIGraphExecutor.h"
 #include "ui/popups/BaseScreen.h"
+#include "ui/tabs/TabGroup.h"
 #include "ui/widgets/Progressbar.h"
+#include "ui/windows/Windows.h"
 
 namespace fennick::ui {
 
@@ -15,6 +17,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<NodeGraph, StateMachineGraph, PopupsGraph, UIGraphExecutor>();
     types.Add<StartupSceneNode, UIPopupNode, AutoOpenPopup, ConditionState, WaitTime, CustomEventInvokerState,
               GameStatesInvokerState, VoidEventListenerState, GameStatesListenerState, EulaAcceptedCondition>();
+    types.Add<TabGroup, TabButton, TabGroupElement, WindowController, WindowObject, FailWindow, WInWindow>();
 }
 
 } // namespace fennick::ui
