@@ -1,6 +1,8 @@
 #include "ui/UiTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "ui/dailyreward/RewardUpgrade.h"
+#include "ui/dailyreward/StickyFactorPopup.h"
 #include "ui/graph/PopupNodes.h"
 #include "ui/graph/StateNodes.h"
 #include "ui/graph/UIGraphExecutor.h"
@@ -17,6 +19,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<NodeGraph, StateMachineGraph, PopupsGraph, UIGraphExecutor>();
     types.Add<StartupSceneNode, UIPopupNode, AutoOpenPopup, ConditionState, WaitTime, CustomEventInvokerState,
               GameStatesInvokerState, VoidEventListenerState, GameStatesListenerState, EulaAcceptedCondition>();
+    types.Add<StickyFactorConfig, StickyFactorPopup, DailyRewardView, RewardUpgrade>();
     types.Add<TabGroup, TabButton, TabGroupElement, WindowController, WindowObject, FailWindow, WInWindow>();
 }
 
