@@ -128,6 +128,26 @@ TEST_F(LevelGeneratorsTest, WhileTheGameIsOnTheTrackFollowsTheFocusPointUpToTheF
     EXPECT_EQ(World::Get().FindRoot("Runner")->FindChild("Track")->ChildCount(), 0);
 }
 
+TEST_F(LevelGeneratorsTest, AGrowingTrackLaysOneSegmentAFrameAndFinishesWithinOneOfTheDistance) {
+    // A create distance of one step lays a single segment after the start; the rest comes frame by frame.
+    LegacyRunnerLevelGenerator& runner = SpawnRunner(R"(, "_createDistance": 10)");
+    WriteRunner("Short", 46, R"({"_startSegments": ["Segments/Start"], "_intermediateSegments": ["Segments/Twenty"],
+        "_finishSegments": ["Segments/Finish"]})");
+    runner.Generate(Level("Short"));
+    EXPECT_THAT(Track(runner), ElementsAre(Pair("Start", 0), Pair("Twenty", 15)));
+
+    EventManager::Invoke(GameStatesEM::StartGame);
+    MoveFocus(30);
+    Step();
+    EXPECT_THAT(Track(runner), ElementsAre(Pair("Start", 0), Pair("Twenty", 15), Pair("Twenty", 35)));
+    EXPECT_THAT(_finishPoints, IsEmpty());
+    Step();
+    // The end at 45 lies 1 short of the distance, which is close enough for the finish.
+    EXPECT_THAT(Track(runner),
+                ElementsAre(Pair("Start", 0), Pair("Twenty", 15), Pair("Twenty", 35), Pair("Finish", 50)));
+    EXPECT_THAT(_finishPoints, ElementsAre("Line"));
+}
+
 TEST_F(LevelGeneratorsTest, ALevelThatCannotBeLaidIsAClearErrorAndLaysNothing) {
     const std::string start = R"("_startSegments": ["Segments/Start"])";
     const std::string middle = R"("_intermediateSegments": ["Segments/A"])";
