@@ -46,11 +46,8 @@ void GameElement::OnCreate() {
     }
 }
 
-void GameElement::OnUpdate() {
-    DebugDraw& draw = DebugDraw::Get();
-    if (draw.IsShown()) {
-        draw.WireBox(GetTransform().Position(), _size, _gizmosColor);
-    }
+void GameElement::OnDebugDraw(DebugDraw& draw) {
+    draw.WireBox(GetTransform().Position(), _size, _gizmosColor);
 }
 
 void LevelSegmentsData::Describe(TypeBuilder<LevelSegmentsData>& type) {
