@@ -40,7 +40,7 @@ void GameElement::Reset() {
 }
 
 void GameElement::OnCreate() {
-    // As the editor's reset would have, for a template that named no point.
+    // As `Reset` would have, for a template that named no point.
     if (!_point) {
         Reset();
     }
