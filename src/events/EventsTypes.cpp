@@ -6,9 +6,13 @@
 #include "events/actions/HitPauseAction.h"
 #include "events/actions/SceneActions.h"
 #include "events/actions/TimedActions.h"
+#include "events/bus/Handlers.h"
 #include "events/gameevents/GameEventListener.h"
 #include "events/gameevents/MainEventBridge.h"
 #include "events/registration/ListenerViews.h"
+#include "events/statemachines/SceneStateMachine.h"
+#include "events/statemachines/TransitionConditions.h"
+#include "events/triggers/Triggers.h"
 
 namespace fennick::events {
 
@@ -22,6 +26,12 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<VoidListener, IntListener, BoolListener, VoidSender>();
     types.Add<VoidGameEvent, EventListenerView, GameEventContainer, SingleEventContainer, VoidListenerView>();
     types.Add<RegisteredVoidSender, MainEventSender, MainEventListener>();
+    types.Add<ComponentProxy>();
+    types.Add<State, StateBehavior, SceneStateMachine, StateMachineInitialization, ComponentTransitionCondition>();
+    types.Add<StartTrigger, UpdateTrigger, ButtonTrigger, ColliderTriggerEnterTrigger, ColliderTriggerExitTrigger>();
+    types.Add<ColliderTriggerStayTrigger, CollisionEnterTrigger, CollisionExitTrigger, CollisionStayTrigger>();
+    types.Add<BoxTrigger, TriggerGroup, KeyListener, ColliderTagCondition, NotFirstTimeCondition>();
+    types.Add<FreeSphereCondition>();
 }
 
 } // namespace fennick::events

@@ -11,8 +11,13 @@
 
 namespace fennick::events {
 
-/// Marks the key tables.
-struct IEvent {};
+/// Marks the key tables, and the messages of an `EventBus`.
+struct IEvent {
+    IEvent() = default;
+    IEvent(const IEvent&) = default;
+    IEvent& operator=(const IEvent&) = default;
+    virtual ~IEvent() = default;
+};
 
 /// The listeners of one signature, by key, in the order they were added.
 template <class Result, class... Args>
@@ -87,7 +92,9 @@ class DynamicArgEvent final : public EventTable<void, const std::any&> {};
 class DynamicArgsEvent final : public EventTable<void, ObjectArgs> {};
 
 /// A record of one array listener.
-struct ObjectEvent {
+struct ObjectEvent : IEvent {
+    explicit ObjectEvent(ObjectArgsEvent::Listener action) : Action(std::move(action)) {}
+
     const ObjectArgsEvent::Listener Action;
 };
 

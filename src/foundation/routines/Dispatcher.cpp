@@ -50,7 +50,8 @@ private:
     std::map<std::uint64_t, Job> _byTicket;
 };
 
-std::atomic<std::shared_ptr<Dispatcher::Queue>> Dispatcher::_openQueue;
+std::mutex Dispatcher::_openQueueLock;
+std::shared_ptr<Dispatcher::Queue> Dispatcher::_openQueue;
 
 void Dispatcher::Describe(TypeBuilder<Dispatcher>& type) {
     type.Namespace("Corvane.Modules.Utils").Abstract();
@@ -97,7 +98,11 @@ void Dispatcher::EnsureInstance() {
 }
 
 std::shared_ptr<Dispatcher::Queue> Dispatcher::OpenQueue() {
-    std::shared_ptr<Queue> queue = _openQueue;
+    std::shared_ptr<Queue> queue;
+    {
+        const std::scoped_lock lock(_openQueueLock);
+        queue = _openQueue;
+    }
     if (!queue) {
         throw InvalidOperationError("The dispatcher has ended, or has not yet been used on the main thread");
     }
@@ -106,6 +111,7 @@ std::shared_ptr<Dispatcher::Queue> Dispatcher::OpenQueue() {
 
 void Dispatcher::OnCreate() {
     _queue = std::make_shared<Queue>();
+    const std::scoped_lock lock(_openQueueLock);
     _openQueue = _queue;
 }
 
@@ -127,7 +133,10 @@ void Dispatcher::OnUpdate() {
 }
 
 void Dispatcher::Close() {
-    _openQueue = std::shared_ptr<Queue>();
+    {
+        const std::scoped_lock lock(_openQueueLock);
+        _openQueue.reset();
+    }
     _queue.reset();
 }
 

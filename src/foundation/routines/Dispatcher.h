@@ -3,6 +3,8 @@
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
 
+#include <mutex>
+
 namespace fennick::foundation {
 
 /// Runs actions on the main thread: at once when called there, and otherwise in the next update, in the order they
@@ -35,7 +37,10 @@ private:
     void Close();
 
     /// No `Static`, since other threads may look while those are being reset. The host clears it as it goes.
-    static std::atomic<std::shared_ptr<Queue>> _openQueue;
+    /// A lock rather than an atomic `shared_ptr`, whose loads in the standard library we build on do not order
+    /// themselves before the next store.
+    static std::mutex _openQueueLock;
+    static std::shared_ptr<Queue> _openQueue;
 
     std::shared_ptr<Queue> _queue;
 };
