@@ -22,11 +22,13 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
         .Field("color", &Graphic::_color)
         .Field("gradient", &Graphic::_gradient)
         .Field("outline", &Graphic::_outline)
+        .Field("outlineShown", &Graphic::_isOutlineShown)
         .Field("shadow", &Graphic::_shadow)
         .Field("blocksPointer", &Graphic::_blocksPointer)
         .Field("reach", &Graphic::_reach)
         .Operation("SetColor", &Graphic::SetColor)
-        .Operation("SetBlocksPointer", &Graphic::SetBlocksPointer);
+        .Operation("SetBlocksPointer", &Graphic::SetBlocksPointer)
+        .Operation("SetOutlineShown", &Graphic::SetOutlineShown);
 }
 
 Brush Graphic::FaceBrush(const Rect& span, const Color& tint) const {
@@ -40,10 +42,10 @@ void Graphic::PaintGlyphs(CanvasPainter& painter, const GlyphRun& run, const Bru
     if (_shadow) {
         GlyphRun shadow = run;
         shadow.origin += _shadow->offset;
-        painter.DrawGlyphs(shadow, Faded(_shadow->color), _outline.width, _shadow->blur);
+        painter.DrawGlyphs(shadow, Faded(_shadow->color), GetOutline().width, _shadow->blur);
     }
-    if (_outline.width > 0) {
-        painter.DrawGlyphs(run, Faded(_outline.color), _outline.width);
+    if (GetOutline().width > 0) {
+        painter.DrawGlyphs(run, Faded(GetOutline().color), GetOutline().width);
     }
     painter.DrawGlyphs(run, face);
 }

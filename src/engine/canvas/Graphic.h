@@ -43,12 +43,16 @@ public:
     bool BlocksPointer() const { return _blocksPointer; }
     void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
+    /// A hidden outline is drawn as none, and keeps its width and colour for when it is shown again.
+    bool IsOutlineShown() const { return _isOutlineShown; }
+    void SetOutlineShown(bool isShown) { _isOutlineShown = isShown; }
+
 protected:
     explicit Graphic(bool blocksPointer) : _blocksPointer(blocksPointer) {}
 
     Brush FaceBrush(const Rect& span, const Color& tint = Color::White()) const;
     Color Faded(const Color& color) const { return color.WithAlpha(color.a * _color.a); }
-    const Outline& GetOutline() const { return _outline; }
+    const Outline& GetOutline() const { return _isOutlineShown ? _outline : NoOutline; }
     const std::optional<DropShadow>& Shadow() const { return _shadow; }
 
     /// Draws the shadows of all, then the outlines, then the faces, so that none spoils its neighbour.
@@ -57,9 +61,12 @@ protected:
 private:
     bool Catches(const Vector2& point) const override;
 
+    static inline const Outline NoOutline;
+
     Color _color = Color::White();
     Shading _gradient;
     Outline _outline;
+    bool _isOutlineShown = true;
     std::optional<DropShadow> _shadow;
     bool _blocksPointer;
     /// How far outside its rectangle it still catches the pointer.

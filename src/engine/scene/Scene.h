@@ -22,6 +22,9 @@ public:
 
     std::vector<Handle<SceneObject>> Roots() const;
 
+    /// The game time at which its objects came to life; 0 for the place of what is kept across loads.
+    double LoadedAt() const { return _loadedAt; }
+
     /// Takes in a dormant object, under `parent` if there is one. `place` runs before its hooks do.
     SceneObject& Adopt(std::unique_ptr<SceneObject> object, Handle<SceneObject> parent = {},
                        const std::function<void(Transform&)>& place = {});
@@ -40,6 +43,7 @@ private:
     std::string _path;
     SceneObject::List _roots;
     bool _isUnloading = false;
+    double _loadedAt = 0;
 };
 
 } // namespace fennick::inline engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -120,6 +121,7 @@ Scene& World::Finish(SceneLoad& load) {
         UnloadScenes();
     }
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(load._path));
+    scene._loadedAt = Time::Get().Now();
     if (!_active) {
         _active = scene;
     }

@@ -15,25 +15,20 @@ void AnimationCurvesMovement::Describe(TypeBuilder<AnimationCurvesMovement>& typ
 }
 
 void AnimationCurvesMovement::MoveTo(const Vector3& position, float delta) {
-    // Its caller drives it every frame, and one line a frame would bury the log.
-    if (!std::exchange(_isActivationLogged, true)) {
-        Log::Info("activated");
-    }
+    Log::Info("activated");
     _mElapsed += delta;
-    _mTempPosition = position + Vector3(Offset(mCurveX, mCycleDurationX), Offset(mCurveY, mCycleDurationY),
-                                        Offset(mCurveZ, mCycleDurationZ));
+    _mTempPosition =
+        position + Vector3(mCurveX.Evaluate(Evaluate(mCycleDurationX)), mCurveY.Evaluate(Evaluate(mCycleDurationY)),
+                           mCurveZ.Evaluate(Evaluate(mCycleDurationZ)));
     GetTransform().SetLocalPosition(_mTempPosition);
 }
 
 float AnimationCurvesMovement::Evaluate(float cycleDuration) const {
-    return std::sin(2 * Pi * _mElapsed / cycleDuration);
-}
-
-float AnimationCurvesMovement::Offset(const Curve& curve, float cycleDuration) const {
-    if (cycleDuration <= 0) {
-        return curve.Evaluate(0);
+    // A cycle of no length has no phase; dividing by it would put the object nowhere.
+    if (cycleDuration == 0) {
+        return 0;
     }
-    return curve.Evaluate(std::fmod(_mElapsed, cycleDuration) / cycleDuration);
+    return std::sin(2 * Pi * _mElapsed / cycleDuration);
 }
 
 } // namespace fennick::navigation

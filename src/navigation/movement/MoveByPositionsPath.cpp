@@ -117,10 +117,17 @@ void MoveByPositionsPath::CheckGround() {
     if (!checkIsOnGroundTimer->IsFinish()) {
         return;
     }
+    if (!floorLayers) {
+        // Looked up once: a project without the layer is told so a single time, and its probes find no ground.
+        try {
+            floorLayers = LayerMask::Named({"Floor"});
+        } catch (const ArgumentError& error) {
+            Log::Error("{}", error.what());
+            floorLayers = LayerMask();
+        }
+    }
     const Vector3 from = checkGroundPosTrans ? checkGroundPosTrans->Position() : GetTransform().Position();
-    isOnGround = Physics::Get()
-                     .CastRay({from, -Axis::Up}, GroundProbeLength, {.layers = LayerMask::Named({"Floor"})})
-                     .has_value();
+    isOnGround = Physics::Get().CastRay({from, -Axis::Up}, GroundProbeLength, {.layers = *floorLayers}).has_value();
     checkIsOnGroundTimer->Reload();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "foundation/routines/Timer.h"
 
@@ -66,6 +67,8 @@ private:
     std::optional<foundation::Timer> checkIsOnGroundTimer;
     bool isOnGround = false;
     Callback onCompleteAction;
+    /// Empty when the project has no floor layer.
+    std::optional<LayerMask> floorLayers;
 };
 
 } // namespace fennick::navigation

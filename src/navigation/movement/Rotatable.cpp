@@ -11,6 +11,10 @@ void Rotatable::Describe(TypeBuilder<Rotatable>& type) {
 }
 
 void Rotatable::OnEnable() {
+    // Without a pace a lap would take for ever: there is nothing to turn, and no tween to keep.
+    if (!(_speed > 0)) {
+        return;
+    }
     TweenLocalTurn(GetTransform(), _direction, 1 / _speed)
         .WithEase(Ease::Linear)
         .WithLoops(Tween::Endless, TweenLoop::Restart);

@@ -13,7 +13,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Laps a second.
+    /// Laps a second. It stands still at none.
     float _speed = 0.2f;
     /// Degrees of one lap, which may be more than a full turn.
     Vector3 _direction = {0, 360, 0};

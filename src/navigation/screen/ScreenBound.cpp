@@ -29,7 +29,7 @@ void ScreenBound::OnCreate() {
 }
 
 const ScreenBound::Bound& ScreenBound::GetBound() {
-    // The text is the system's own, spelling and all.
+    // Its callers know it by this text, misspelling and all.
     if (!*_instance) {
         throw InvalidOperationError("Screen bound instacne not found");
     }

@@ -34,7 +34,10 @@ void RunnerLevelData::Describe(TypeBuilder<RunnerLevelData>& type) {
 }
 
 void LegacyRunnerLevelData::Describe(TypeBuilder<LegacyRunnerLevelData>& type) {
-    type.Namespace(Namespace).Base<LevelDataBase>().Field("_distance", &LegacyRunnerLevelData::_distance);
+    type.Namespace(Namespace)
+        .Base<LevelDataBase>()
+        .Field("_distance", &LegacyRunnerLevelData::_distance)
+        .Field("_segments", &LegacyRunnerLevelData::_segments);
 }
 
 } // namespace fennick::session

@@ -2,6 +2,7 @@
 
 #include "engine/data/DataAsset.h"
 #include "engine/scene/Template.h"
+#include "session/levels/LevelSegments.h"
 
 #include <memory>
 #include <vector>
@@ -73,9 +74,11 @@ public:
     static void Describe(TypeBuilder<LegacyRunnerLevelData>& type);
 
     float Distance() const { return _distance; }
+    const LevelSegmentsData& Segments() const { return _segments; }
 
 private:
     float _distance = 50;
+    LevelSegmentsData _segments;
 };
 
 } // namespace fennick::session

@@ -24,7 +24,9 @@ void LevelManager::Describe(TypeBuilder<LevelManager>& type) {
     // Names the key of the tracked variable that the manager feeds.
     type.Namespace("Corvane.Core.Runtime.Levels")
         .Attribute(persistence::TrackableAttribute(PASSED_LEVELS_KEY))
-        .Field("Generators", &LevelManager::_generators);
+        .Field("Generators", &LevelManager::_generators)
+        // So that data can have a scene's manager build its level.
+        .Operation("Restart", [](LevelManager&) { Restart(); });
 }
 
 int LevelManager::LevelIndex() {

@@ -1,4 +1,5 @@
 #include "engine/core/Static.h"
+#include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
 namespace fennick {
@@ -78,6 +79,16 @@ TEST_F(WorldTest, ReplacingDestroysTheOldSceneFirstAndSparesWhatIsKept) {
     EXPECT_FALSE(world.FindRoot("Last words"));
     EXPECT_EQ(world.FindRoot("Kept"), kept);
     EXPECT_THAT(world.Scenes(), ElementsAre(Handle(world.ActiveScene())));
+}
+
+TEST_F(WorldTest, ASceneKnowsWhenItWasLoaded) {
+    Restart("Game");
+    RunFor(0.5);
+    const double requested = Time::Get().Now();
+    Finish(World::Get().LoadAsync("Game", LoadMode::Replace));
+    const double loadedAt = World::Get().ActiveScene().LoadedAt();
+    EXPECT_GE(loadedAt, requested);
+    EXPECT_LT(loadedAt, Time::Get().Now());
 }
 
 TEST_F(WorldTest, AFailedLoadIsReportedAndLeavesTheSceneAsItWas) {

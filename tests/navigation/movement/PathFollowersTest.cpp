@@ -148,5 +148,43 @@ TEST_F(PathFollowersTest, TheGroundProbeSeesOnlyTheFloorLayerBelowIt) {
     EXPECT_FALSE(walker.GetIsOnGround()) << "not the floor's layer";
 }
 
+TEST_F(PathFollowersTest, AWalkerTurnsTowardsItsTargetThroughItsPhysicsSwitcher) {
+    for (const bool isRotateToTarget : {true, false}) {
+        auto& walker = Spawn(fmt::format(R"({{"components": [
+            {{"type": "RigidBody", "gravity": false}}, {{"type": "BoxCollider"}},
+            {{"type": "PhysicsSwitcher", "rb": "#RigidBody", "col": "#BoxCollider", "isAutodisableOnStart": false}},
+            {{"type": "MoveByPositionsPath", "physicsSwitcher": "#PhysicsSwitcher", "isRotateToTarget": {},
+              "movePath": [[0, 0, 0], [6, 0, 0]]}}]}})",
+                                         isRotateToTarget))
+                           .Require<MoveByPositionsPath>();
+        walker.StartMove();
+        RunFor(0.8);
+        const Transform& transform = walker.GetTransform();
+        EXPECT_GT(transform.Position().x, 2) << isRotateToTarget;
+        EXPECT_THAT(transform.Forward(), IsNear(isRotateToTarget ? Axis::Right : Axis::Forward, 0.01f))
+            << isRotateToTarget;
+        Destroy(walker.Owner());
+        Step();
+    }
+}
+
+class PathFollowersWithoutFloorTest : public PathFollowersTest {
+protected:
+    void Configure(EngineOptions&) override { WriteAsset("Project", R"({"layers": ["Default", "Ground"]})"); }
+};
+
+TEST_F(PathFollowersWithoutFloorTest, AProjectWithoutTheFloorLayerIsToldOnceAndTheWalkerGoesOn) {
+    Spawn(
+        R"({"layer": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 4]}]})");
+    auto& walker = Spawn(R"({"position": [0, 0.5, 0], "components": [
+        {"type": "MoveByPositionsPath", "isNeedCheckGround": true, "movePath": [[0, 0, 0], [6, 0, 0]]}]})")
+                       .Require<MoveByPositionsPath>();
+    walker.StartMove();
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no layer named Floor")));
+    EXPECT_FALSE(walker.GetIsOnGround()) << "no floor to stand on";
+    EXPECT_NEAR(walker.GetTransform().Position().x, 3, 0.1f) << "the probe does not hold it up";
+}
+
 } // namespace
 } // namespace fennick::navigation

@@ -5,6 +5,7 @@
 #include "navigation/movement/UpDownMovement.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 namespace fennick::navigation {
@@ -100,18 +101,27 @@ TEST_F(SimpleMoversTest, ASpinnerTurnsEndlesslyUntilDisabled) {
     EXPECT_EQ(transform.Rotation(), stop);
 }
 
+TEST_F(SimpleMoversTest, ASpinnerWithoutSpeedStandsStillAndLeavesNoTweenBehind) {
+    const Transform& transform = Spawn(R"({"components": [{"type": "Rotatable", "_speed": 0}]})").GetTransform();
+    RunFor(1);
+    EXPECT_EQ(transform.Rotation(), Quaternion());
+    EXPECT_EQ(Tweens::Get().RunningCount(), 0u);
+}
+
 TEST_F(SimpleMoversTest, CurvesSwayWithThePhaseOfTheirCycles) {
-    Transform& transform = Moved(R"({"type": "AnimationCurvesMovement", "mCycleDurationY": 2,
-        "mCurveY": [[0, 0], [1, 2]], "mCurveX": [[0, 3], [1, 3]]})");
+    Transform& transform = Moved(R"({"type": "AnimationCurvesMovement", "mCycleDurationY": 4,
+        "mCurveY": [[-1, -2], [1, 2]], "mCurveX": [[0, 3], [1, 3]]})");
     auto& sway = transform.Owner().Require<AnimationCurvesMovement>();
     const Vector3 base = {1, 1, 1};
-    // The fraction of a two-second cycle, on a curve that doubles it; x has no cycle and keeps its value at 0.
-    for (const auto [delta, y] : {std::pair(0.5f, 0.5f), std::pair(1.0f, 1.5f), std::pair(1.0f, 0.5f)}) {
-        sway.MoveTo(base, delta);
-        EXPECT_THAT(transform.LocalPosition(), IsNear(Vector3(4, 1 + y, 1), 0.001f)) << delta;
+    // A quarter of a four-second cycle at each call, on a curve that doubles the phase; x has no cycle and keeps its
+    // value at a phase of 0.
+    for (const float y : {2.0f, 0.0f, -2.0f, 0.0f, 2.0f}) {
+        sway.MoveTo(base, 1);
+        EXPECT_THAT(transform.LocalPosition(), IsNear(Vector3(4, 1 + y, 1), 0.001f)) << y;
     }
-    EXPECT_NEAR(sway.Evaluate(10), 1, 0.001f) << "2.5 s of a 10 s sine";
-    EXPECT_THAT(TakeMessages(), ElementsAre("activated")) << "once, not at every call";
+    EXPECT_NEAR(sway.Evaluate(20), 1, 0.001f) << "5 s of a 20 s sine";
+    EXPECT_EQ(sway.Evaluate(0), 0);
+    EXPECT_THAT(TakeMessages(), ElementsAre("activated", "activated", "activated", "activated", "activated"));
 }
 
 } // namespace
