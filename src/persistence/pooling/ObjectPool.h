@@ -33,13 +33,13 @@ public:
         }
     }
 
-    /// A copy destroyed while it was idle is passed over.
+    /// A copy destroyed while it was idle, or to be destroyed at the end of the frame, is passed over.
     T& Get() {
         Handle<T> copy;
         while (!copy && !_inPool.empty()) {
             copy = _inPool.back();
             _inPool.pop_back();
-            if (copy && copy->Owner().IsDoomed()) {
+            if (copy && copy->IsDoomed()) {
                 copy = nullptr;
             }
         }

@@ -39,13 +39,14 @@ public:
         return element;
     }
 
-    /// Throws `std::out_of_range` for an object that `Get` did not hand out.
+    /// Throws `std::out_of_range` for an object that `Get` did not hand out, and `std::bad_cast` when its pool holds
+    /// another type.
     template <class T>
     static void Return(T& value) {
         const ObjectId id = value.Owner().Id();
-        BasePool& pool = *_state->inGame.at(id);
+        auto& pool = dynamic_cast<ObjectPool<T>&>(*_state->inGame.at(id));
         _state->inGame.erase(id);
-        dynamic_cast<ObjectPool<T>&>(pool).Return(value);
+        pool.Return(value);
     }
 
     /// Throws `std::out_of_range` for a key that has no pool.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "persistence/pooling/ComponentStorage.h"
@@ -53,14 +54,15 @@ public:
         type.template Base<PoolBehaviorBase>().Abstract().Field("pooledObject", &PoolInGame::pooledObject);
     }
 
+    /// Each set-up is logged as information: it is not a fault, and a run that watches for errors must not stop at it.
     virtual void Initialize() {
-        Log::Error("Initialize");
+        Log::Info("Initialize");
         currentPool = &PoolHandler::AddPool(pooledObject, PoolKey, InitializeCount, PoolParent);
     }
 
     /// Takes from this pool directly, not by its key.
     virtual T& GetObject() {
-        T& object = currentPool->Get();
+        T& object = Pool().Get();
         if (needPoolBeacon) {
             const Handle<PoolBeacon> found = object.Owner().template Find<PoolBeacon>();
             PoolBeacon& host = found ? *found : object.Owner().template Add<PoolBeacon>();
@@ -75,9 +77,10 @@ public:
         return object;
     }
 
-    virtual void Return(T& returnValue) { currentPool->Return(returnValue); }
+    virtual void Return(T& returnValue) { Pool().Return(returnValue); }
 
-    /// Null until `Initialize` has run. The pool itself lives for the run.
+    /// Null until `Initialize` has run, and after it failed. The pool itself lives as long as the engine runs, which
+    /// is longer than any component does.
     ObjectPool<T>* currentPool = nullptr;
     Handle<T> pooledObject;
 
@@ -85,6 +88,15 @@ protected:
     PoolInGame() = default;
 
     void OnCreate() override { Initialize(); }
+
+private:
+    /// A key that another pool already had leaves this one without a pool.
+    ObjectPool<T>& Pool() const {
+        if (!currentPool) {
+            throw NullReferenceError(fmt::format("{} has no pool under the key {}", Label(), PoolKey));
+        }
+        return *currentPool;
+    }
 };
 
 /// A pool of plain objects, by their transforms.

@@ -17,12 +17,12 @@ public:
 
     void Init(Handle<Transform> target) { Target = target; }
 
+    virtual void LookAtTarget() = 0;
+
     Handle<Transform> Target;
 
 protected:
     BillboardBase() = default;
-
-    virtual void LookAtTarget() = 0;
 };
 
 /// Faces the way the main camera faces, turned further by `rotationOffset`.
@@ -30,10 +30,11 @@ class CameraBillboard final : public BillboardBase {
 public:
     static void Describe(TypeBuilder<CameraBillboard>& type);
 
+    void LookAtTarget() override;
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override { LookAtTarget(); }
-    void LookAtTarget() override;
 
     /// Euler angles in degrees.
     Vector3 rotationOffset{0};
@@ -45,10 +46,11 @@ class UIBillboard final : public BillboardBase {
 public:
     static void Describe(TypeBuilder<UIBillboard>& type);
 
+    void LookAtTarget() override {}
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void LookAtTarget() override {}
 
     Handle<Canvas> _canvas;
     float _yOffset = 1.5f;

@@ -73,23 +73,50 @@ TEST_F(PoolTest, KeysAreCheckedAndAFailureChangesNothing) {
     EXPECT_THROW(PoolHandler::Get<Transform>("crates"), std::bad_cast);
     auto& crate = PoolHandler::Get<PoolableSceneObject>("crates");
     EXPECT_THROW(PoolHandler::Return("boxes", crate), std::out_of_range);
+    EXPECT_THROW(PoolHandler::Return("crates", crate.GetTransform()), std::bad_cast);
+    EXPECT_THROW(PoolHandler::Return(crate.GetTransform()), std::bad_cast);
     EXPECT_EQ(pool.InGameCount(), 1);
-    PoolHandler::Return("crates", crate);
+    PoolHandler::Return(crate);
     EXPECT_EQ(pool.IdleCount(), 1);
 }
 
 TEST_F(PoolTest, ACopyDestroyedWhileIdleIsNeverHandedOut) {
-    ObjectPool<PoolableSceneObject>& pool = AddPool("crates", 2);
+    ObjectPool<PoolableSceneObject>& pool = AddPool("crates", 3);
     const Handle<SceneObject> idle = World::Get().FindRoot("Idle");
     const Handle<SceneObject> gone = idle->Child(0);
     const Handle<SceneObject> doomed = idle->Child(1);
+    const Handle<SceneObject> stripped = idle->Child(2);
     Destroy(*gone);
     Step();
     Destroy(*doomed);
+    Destroy(stripped->Require<PoolableSceneObject>());
     const Handle<SceneObject> handedOut = pool.Get().Owner();
-    EXPECT_NE(handedOut, gone);
-    EXPECT_NE(handedOut, doomed);
+    EXPECT_THAT(handedOut, Not(AnyOf(gone, doomed, stripped)));
     EXPECT_EQ(pool.IdleCount(), 0);
+}
+
+TEST_F(PoolTest, AScenePoolWhoseKeyIsTakenHandsOutNothing) {
+    WriteAsset("Templates/Ball", R"({"name": "Ball"})");
+    SceneObject& first = Spawn(R"({"components": [{"type": "TransformPool", "PoolKey": "balls",
+        "InitializeCount": 1, "pooledObject": {"asset": "Templates/Ball"}}]})");
+    SceneObject& second = Spawn(R"({"components": [{"type": "TransformPool", "PoolKey": "balls",
+        "InitializeCount": 1, "pooledObject": {"asset": "Templates/Ball"}}]})");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("ERROR, KEY SETTED, POOLED CREATE BREAK")));
+    auto& taken = second.Require<TransformPool>();
+    EXPECT_THROW(taken.GetObject(), NullReferenceError);
+    Transform& ball = first.Require<TransformPool>().GetObject();
+    EXPECT_THROW(taken.Return(ball), NullReferenceError);
+
+    // A new run starts without pools, and its scene pools set up afresh under the old keys.
+    Restart();
+    SceneObject& again = Spawn(R"({"components": [{"type": "TransformPool", "PoolKey": "balls",
+        "InitializeCount": 1, "pooledObject": {"asset": "Templates/Ball"}}]})");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    auto& pool = again.Require<TransformPool>();
+    Transform& next = pool.GetObject();
+    EXPECT_EQ(next.Owner().Parent(), nullptr);
+    pool.Return(next);
+    EXPECT_EQ(&pool.GetObject(), &next);
 }
 
 TEST_F(PoolTest, PoolsNeitherActivateNorDeactivateButTellOfEachNewCopy) {
@@ -113,7 +140,7 @@ TEST_F(PoolTest, APoolInTheSceneGivesItsObjectsABeaconBack) {
             "PoolParent": ".", "pooledObject": {"asset": "Templates/Ball"}}]},
         {"name": "Plain", "components": [{"type": "TransformPool", "PoolKey": "plain", "InitializeCount": 0,
             "needPoolBeacon": false, "needSaveCS": false, "pooledObject": {"asset": "Templates/Ball"}}]}]})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Initialize"), HasSubstr("Initialize")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     auto& balls = scene.Child(0).Require<TransformPool>();
     ASSERT_EQ(scene.Child(0).ChildCount(), 2);
 

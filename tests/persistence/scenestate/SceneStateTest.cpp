@@ -101,6 +101,9 @@ TEST_F(SceneStateTest, AStateOfTheWrongKindIsRefused) {
     auto& entity = parent.Require<SaveableEntity>();
     EXPECT_THROW(entity.RestoreState(Document::From(3)), DataError);
     EXPECT_THROW(parent.Require<SaveableTransform>().RestoreState(Document::From(std::string("x"))), DataError);
+    EXPECT_THROW(
+        Spawn(R"({"components": [{"type": "PathSaver"}]})").Require<PathSaver>().RestoreState(Document::From(3)),
+        DataError);
     // An entry for a component that the object lacks is passed over.
     entity.RestoreState(Document::From(States{{"PathSaver", Document::From(3)}}));
 }

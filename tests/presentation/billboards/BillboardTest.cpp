@@ -64,5 +64,13 @@ TEST_F(BillboardTest, AUIBillboardFollowsItsTargetInOrOutOfViewAndGoesWithIt) {
     EXPECT_FALSE(label);
 }
 
+TEST_F(BillboardTest, AUIBillboardWithoutAParentHasNothingToFollowAndGoesOnItsFirstFrame) {
+    const Handle<SceneObject> label =
+        &Spawn(R"({"name": "Loose", "components": [{"type": "Canvas", "space": "World"}, {"type": "UIBillboard"}]})");
+    EXPECT_TRUE(label);
+    Step();
+    EXPECT_FALSE(label);
+}
+
 } // namespace
 } // namespace fennick::presentation
