@@ -11,7 +11,14 @@
 #include "meta/economic/prices/Prices.h"
 #include "meta/economic/products/SceneProduct.h"
 #include "meta/economic/rewards/Rewards.h"
+#include "meta/samples/PriceVisuals.h"
+#include "meta/samples/ShopSamples.h"
+#include "meta/samples/UpgradeSamples.h"
 #include "meta/shop/ShopItem.h"
+#include "meta/skins/PlayerSkins.h"
+#include "meta/skins/SkinVariant.h"
+#include "meta/skins/SkinsConfig.h"
+#include "meta/skins/SkinsManager.h"
 #include "meta/unlocks/CheckTrackingVariable.h"
 #include "meta/unlocks/SavedCounterCondition.h"
 #include "meta/unlocks/SceneUnlock.h"
@@ -31,6 +38,9 @@ void RegisterTypes(TypeRegistry& types) {
               LinearUpgradeCost>();
     types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
     types.Add<ShopItem, CheckTrackingVariable, SavedCounterCondition, SceneUnlock>();
+    types.Add<SkinData, SkinsConfig, SkinVariant, SkinSelect, UnlockSkin, PlayerSkins>();
+    types.Add<PriceVisualizerBase, CurrencyPriceVisualizer, FreePriceVisualizer, PriceUI>();
+    types.Add<ShopItemUI, SelectionContext, UnlockableShopItemUI, UpgradeExample, UsageUpgradeExample>();
 }
 
 } // namespace fennick::meta
