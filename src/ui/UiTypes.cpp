@@ -4,6 +4,8 @@
 #include "ui/popups/BaseScreen.h"
 #include "ui/presenters/CurrencyPresenters.h"
 #include "ui/presenters/PricePresenters.h"
+#include "ui/skins/Selection.h"
+#include "ui/skins/SkinsPopup.h"
 #include "ui/views/Counters.h"
 #include "ui/views/FloatViews.h"
 #include "ui/views/RangeViews.h"
@@ -19,6 +21,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DirectCounterView, DigitalCounter, FallingCounter, FallingText>();
     types.Add<CurrencyCounterPresenter, CurrencyProgressPresenter>();
     types.Add<CurrencyPriceVisualizer, FreePriceVisualizer, PricePresentor, PriceUI, RewardPresentor>();
+    types.Add<SelectionContext, SelectionItem, SkinElement, SkinSelectionButtonPresentor, SkinsPopup>();
 }
 
 } // namespace fennick::ui
