@@ -1,6 +1,11 @@
 #include "ui/UiTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "ui/emoji/Emoji.h"
+#include "ui/hud/FPSCounter.h"
+#include "ui/hud/FillBars.h"
+#include "ui/hud/HudButtons.h"
+#include "ui/hud/TextRendererParticleSystem.h"
 #include "ui/popups/BaseScreen.h"
 #include "ui/presenters/CurrencyPresenters.h"
 #include "ui/presenters/PricePresenters.h"
@@ -22,6 +27,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<CurrencyCounterPresenter, CurrencyProgressPresenter>();
     types.Add<CurrencyPriceVisualizer, FreePriceVisualizer, PricePresentor, PriceUI, RewardPresentor>();
     types.Add<SelectionContext, SelectionItem, SkinElement, SkinSelectionButtonPresentor, SkinsPopup>();
+    types.Add<FillBar, CurrencyFill, FillingBarZones, AdsButton, UpgradeButton, UpgradeEffect, UpgradeLabel>();
+    types.Add<FPSCounter, TextRendererParticleSystem>();
+    types.Add<EmojiObject, EmojiConfig, EmojiImageView, EmojiCanvasShower, EmojiSpawner>();
 }
 
 } // namespace fennick::ui
