@@ -2,6 +2,11 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "ui/popups/BaseScreen.h"
+#include "ui/presenters/CurrencyPresenters.h"
+#include "ui/presenters/PricePresenters.h"
+#include "ui/views/Counters.h"
+#include "ui/views/FloatViews.h"
+#include "ui/views/RangeViews.h"
 #include "ui/widgets/Progressbar.h"
 
 namespace fennick::ui {
@@ -9,6 +14,11 @@ namespace fennick::ui {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<BaseScreen, PopupBackground, PopupsConfig>();
     types.Add<Progressbar>();
+    types.Add<FloatTextView, PercentageView, ImageFillView, CircleFillView, SemicircleFillView, TweenImageFillView>();
+    types.Add<SliderView, SemicircleWithArrowView, RangeTextView>();
+    types.Add<DirectCounterView, DigitalCounter, FallingCounter, FallingText>();
+    types.Add<CurrencyCounterPresenter, CurrencyProgressPresenter>();
+    types.Add<CurrencyPriceVisualizer, FreePriceVisualizer, PricePresentor, PriceUI, RewardPresentor>();
 }
 
 } // namespace fennick::ui
