@@ -4,6 +4,11 @@
 #include "ui/popups/BaseScreen.h"
 #include "ui/presenters/CurrencyPresenters.h"
 #include "ui/presenters/PricePresenters.h"
+#include "ui/quests/QuestPresentor.h"
+#include "ui/quests/QuestProgressBar.h"
+#include "ui/quests/QuestsPopup.h"
+#include "ui/quests/QuestsSection.h"
+#include "ui/quests/QuestsSectionHeader.h"
 #include "ui/views/Counters.h"
 #include "ui/views/FloatViews.h"
 #include "ui/views/RangeViews.h"
@@ -19,6 +24,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DirectCounterView, DigitalCounter, FallingCounter, FallingText>();
     types.Add<CurrencyCounterPresenter, CurrencyProgressPresenter>();
     types.Add<CurrencyPriceVisualizer, FreePriceVisualizer, PricePresentor, PriceUI, RewardPresentor>();
+    types.Add<QuestsPopup, QuestsSection, QuestsSectionHeader, QuestPresentor, QuestProgressBar>();
 }
 
 } // namespace fennick::ui
