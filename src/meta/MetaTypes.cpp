@@ -17,6 +17,7 @@
 #include "meta/quests/Quest.h"
 #include "meta/quests/QuestsConfig.h"
 #include "meta/quests/QuestsUpdater.h"
+#include "meta/quests/samples/QuestSamples.h"
 #include "meta/shop/ShopItem.h"
 #include "meta/unlocks/CheckTrackingVariable.h"
 #include "meta/unlocks/SavedCounterCondition.h"
@@ -38,6 +39,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
     types.Add<ShopItem, CheckTrackingVariable, SavedCounterCondition, SceneUnlock>();
     types.Add<Quest, GetScore, MaxScore, RealTime, InGameTime, Infinity, QuestsConfig, QuestsUpdater>();
+    types.Add<AddQuest, WolfKiller, QuestPanel, QuestsWindow>();
 }
 
 void AddLoadHooks(Engine& engine) {
