@@ -53,9 +53,14 @@ protected:
     /// A screen, and coins followed as the game follows them.
     void Begin() {
         Screen::Get().Resize({360, 640});
-        _screen = Spawn(R"({"components": [{"type": "Canvas"}, {"type": "BaseScreen", "popupsParentToScale": "Popups"}],
-            "children": [{"name": "Popups"}]})")
-                      .Require<BaseScreen>();
+        // The game's quests button, wired as on the base.
+        SceneObject& canvas = Spawn(R"({"name": "Screen", "components": [{"type": "Canvas"},
+            {"type": "BaseScreen", "popupsParentToScale": "Popups"}],
+            "children": [{"name": "Quests", "template": "Templates/UI/QuestsButton", "components": [{"type": "Button",
+                "Clicked": [{"target": "/#BaseScreen", "operation": "OpenPopup", "argument": "QuestsPopup"}]}]},
+                {"name": "Popups"}]})");
+        _screen = canvas.Require<BaseScreen>();
+        _button = canvas.FindChild("Quests");
         Spawn(R"({"components": [{"type": "CurrencyTracker", "KeyPrefix": "Currency.",
             "Currencies": [{"Currency": "Currencies/Coins"}]}]})");
         Step();
@@ -67,9 +72,11 @@ protected:
     }
 
     Handle<QuestsPopup> Open() {
-        Handle<QuestsPopup> popup = _screen->OpenPopup<QuestsPopup>("QuestsPopup");
+        TapOn(*_button);
         RunFor(0.5);
-        return popup;
+        const auto& open = _screen->CurrentPopupsP();
+        EXPECT_THAT(open, SizeIs(1));
+        return open.empty() ? nullptr : open.back().As<QuestsPopup>();
     }
 
     static meta::Currency& Coins() { return Assets::Get().Load<meta::Currency>("Currencies/Coins"); }
@@ -124,6 +131,7 @@ protected:
     }
 
     Handle<BaseScreen> _screen;
+    Handle<SceneObject> _button;
 };
 
 TEST_F(QuestsPopupTest, AQuestIsFinishedAndCollectedWithATapAndTheWeekRollsOverAcrossARestart) {
