@@ -18,7 +18,14 @@
 #include "meta/quests/QuestsConfig.h"
 #include "meta/quests/QuestsUpdater.h"
 #include "meta/quests/samples/QuestSamples.h"
+#include "meta/samples/PriceVisuals.h"
+#include "meta/samples/ShopSamples.h"
+#include "meta/samples/UpgradeSamples.h"
 #include "meta/shop/ShopItem.h"
+#include "meta/skins/PlayerSkins.h"
+#include "meta/skins/SkinVariant.h"
+#include "meta/skins/SkinsConfig.h"
+#include "meta/skins/SkinsManager.h"
 #include "meta/unlocks/CheckTrackingVariable.h"
 #include "meta/unlocks/SavedCounterCondition.h"
 #include "meta/unlocks/SceneUnlock.h"
@@ -40,6 +47,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ShopItem, CheckTrackingVariable, SavedCounterCondition, SceneUnlock>();
     types.Add<Quest, GetScore, MaxScore, RealTime, InGameTime, Infinity, QuestsConfig, QuestsUpdater>();
     types.Add<AddQuest, WolfKiller, QuestPanel, QuestsWindow>();
+    types.Add<SkinData, SkinsConfig, SkinVariant, SkinSelect, UnlockSkin, PlayerSkins>();
+    types.Add<PriceVisualizerBase, CurrencyPriceVisualizer, FreePriceVisualizer, PriceUI>();
+    types.Add<ShopItemUI, SelectionContext, UnlockableShopItemUI, UpgradeExample, UsageUpgradeExample>();
 }
 
 void AddLoadHooks(Engine& engine) {

@@ -1,6 +1,11 @@
 #include "ui/UiTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "ui/emoji/Emoji.h"
+#include "ui/hud/FPSCounter.h"
+#include "ui/hud/FillBars.h"
+#include "ui/hud/HudButtons.h"
+#include "ui/hud/TextRendererParticleSystem.h"
 #include "ui/popups/BaseScreen.h"
 #include "ui/presenters/CurrencyPresenters.h"
 #include "ui/presenters/PricePresenters.h"
@@ -9,6 +14,8 @@
 #include "ui/quests/QuestsPopup.h"
 #include "ui/quests/QuestsSection.h"
 #include "ui/quests/QuestsSectionHeader.h"
+#include "ui/skins/Selection.h"
+#include "ui/skins/SkinsPopup.h"
 #include "ui/views/Counters.h"
 #include "ui/views/FloatViews.h"
 #include "ui/views/RangeViews.h"
@@ -25,6 +32,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<CurrencyCounterPresenter, CurrencyProgressPresenter>();
     types.Add<CurrencyPriceVisualizer, FreePriceVisualizer, PricePresentor, PriceUI, RewardPresentor>();
     types.Add<QuestsPopup, QuestsSection, QuestsSectionHeader, QuestPresentor, QuestProgressBar>();
+    types.Add<SelectionContext, SelectionItem, SkinElement, SkinSelectionButtonPresentor, SkinsPopup>();
+    types.Add<FillBar, CurrencyFill, FillingBarZones, AdsButton, UpgradeButton, UpgradeEffect, UpgradeLabel>();
+    types.Add<FPSCounter, TextRendererParticleSystem>();
+    types.Add<EmojiObject, EmojiConfig, EmojiImageView, EmojiCanvasShower, EmojiSpawner>();
 }
 
 } // namespace fennick::ui

@@ -5,7 +5,7 @@
 namespace fennick::inline engine {
 namespace {
 
-std::recursive_mutex staticsLock;
+std::mutex staticsLock;
 std::vector<std::function<void()>> resets;
 
 std::function<void()> TakeLatestReset() {
@@ -20,11 +20,8 @@ std::function<void()> TakeLatestReset() {
 
 } // namespace
 
-std::recursive_mutex& detail::StaticsLock() {
-    return staticsLock;
-}
-
 void detail::OnStaticsReset(std::function<void()> reset) {
+    const std::scoped_lock lock(staticsLock);
     resets.push_back(std::move(reset));
 }
 

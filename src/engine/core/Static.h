@@ -10,13 +10,14 @@ namespace fennick::inline engine {
 void ResetStatics();
 
 namespace detail {
-std::recursive_mutex& StaticsLock();
 void OnStaticsReset(std::function<void()> reset);
 } // namespace detail
 
 /// Process-wide state that starts afresh with each run of the engine: `static inline Static<Table> _table;`.
 /// Every mutable static is one of these, which is what lets a test restart the application.
-/// The value is made on first use, from any thread; guarding the value itself is up to its user.
+/// The value is made on first use, from any thread; guarding the value itself is up to its user. Each value is made
+/// under a lock of its own, so that making one never waits for the making of another, nor for a lock that its maker
+/// may hold while it uses this one.
 template <class T>
 class Static {
 public:
@@ -32,15 +33,17 @@ public:
 
 private:
     T& Create() {
-        const std::scoped_lock lock(detail::StaticsLock());
+        const std::scoped_lock lock(_createLock);
         if (!_value) {
-            _value = new T();
+            T* const value = new T();
             detail::OnStaticsReset([this] { delete _value.exchange(nullptr); });
+            _value = value;
         }
         return *_value;
     }
 
     std::atomic<T*> _value = nullptr;
+    std::mutex _createLock;
 };
 
 } // namespace fennick::inline engine

@@ -49,6 +49,9 @@ public:
     /// The largest size that a particle is born with.
     float StartSize() const { return _size.max; }
 
+    /// How the particles are drawn, to read and to change.
+    ParticleLook& Look() { return _look; }
+
     Bounds WorldBounds() const override;
 
 private:

@@ -66,6 +66,8 @@ SubscriptionResult EventBus::SubscribeType(std::type_index eventType, const Subs
 }
 
 void EventBus::Unsubscribe(const SubscriptionToken& token) {
+    // Let go of after the lock: the callback may own what waits for a thread that needs it, such as another bus.
+    std::shared_ptr<ISubscription> removed;
     const std::scoped_lock lock(SubscriptionsLock);
     const auto found = _subscriptions.find(token.EventItemType());
     if (found == _subscriptions.end()) {
@@ -75,6 +77,7 @@ void EventBus::Unsubscribe(const SubscriptionToken& token) {
     const auto first = std::ranges::find_if(
         list, [&](const auto& subscription) { return subscription->GetSubscriptionToken().Token() == token.Token(); });
     if (first != list.end()) {
+        removed = std::move(*first);
         list.erase(first);
     }
 }

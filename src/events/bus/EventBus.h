@@ -65,7 +65,9 @@ protected:
 /// they may subscribe and unsubscribe; a delivery under way goes to the subscribers it started with.
 ///
 /// A bus waits, as it is destroyed, for its asynchronous publishes to end, callbacks included, so that none of
-/// them runs on a bus or on subscribers that are gone. One that destroys its own bus is not waited for.
+/// them runs on a bus or on subscribers that are gone. One that destroys its own bus is not waited for. So a subscriber
+/// of an asynchronous publish must not wait for the thread that destroys its bus, such as the main thread through the
+/// dispatcher while the bus goes there.
 class EventBus : public IEventBus {
 public:
     /// The configuration must outlive the bus.

@@ -76,7 +76,7 @@ private:
     std::function<void(TEvent&)> _action;
 };
 
-/// What `Subscribe` gives back: the token to unsubscribe with, and a container that does the same.
+/// What `Subscribe` gives back: the token to unsubscribe with, and a container that the bus leaves empty.
 class SubscriptionResult {
 public:
     SubscriptionResult(SubscriptionToken token, DisposeContainer container)

@@ -62,16 +62,17 @@ bool SceneStateMachine::AtLast() const {
     return _currentState && _currentState->Owner().SiblingIndex() + 1 == Owner().ChildCount();
 }
 
-IStateMachine& SceneStateMachine::Machine() {
+std::shared_ptr<StateMachine> SceneStateMachine::Machine() {
     // Made empty: the first change enters the starting state, once.
     if (!_stateMachine) {
-        _stateMachine = std::make_unique<StateMachine>(nullptr);
+        _stateMachine = std::make_shared<StateMachine>(nullptr);
     }
-    // A state destroyed while current is not asked for transitions, nor exited again.
+    // A state destroyed while current is not asked for transitions, nor exited again. A caller of the old machine
+    // keeps it until its call returns.
     if (_stateMachine->CurrentState() && !_machineState) {
-        _stateMachine = std::make_unique<StateMachine>(nullptr);
+        _stateMachine = std::make_shared<StateMachine>(nullptr);
     }
-    return *_stateMachine;
+    return _stateMachine;
 }
 
 void SceneStateMachine::StartMachine() {
@@ -155,11 +156,17 @@ void SceneStateMachine::Exit() {
     _currentState = nullptr;
     if (_stateMachine && _machineState.Get() == state) {
         // The inner machine exits it, and is then left with none.
-        _machineState = nullptr;
-        _stateMachine->ChangeState(nullptr);
+        const std::shared_ptr<StateMachine> machine = _stateMachine;
+        machine->ChangeState(nullptr);
+        FollowMachine();
     } else {
         state->Exit();
     }
+}
+
+void SceneStateMachine::FollowMachine() {
+    // An exit or entry may have changed this machine again meanwhile.
+    _machineState = dynamic_cast<StateBehavior*>(_stateMachine->CurrentState());
 }
 
 Handle<StateBehavior> SceneStateMachine::ChangeToChild(int childIndex) {
@@ -186,16 +193,17 @@ Handle<StateBehavior> SceneStateMachine::ChangeByReference(StateBehavior& state)
 }
 
 void SceneStateMachine::Enter(StateBehavior& state) {
-    IStateMachine& machine = Machine();
+    const std::shared_ptr<StateMachine> machine = Machine();
     _currentState = state;
     _machineState = state;
-    machine.ChangeState(&state);
+    machine->ChangeState(&state);
+    FollowMachine();
     Write("(+) {} ENTERED state {}", Owner().Name(), state.Owner().Name());
 }
 
 void SceneStateMachine::OnUpdate() {
     IState* next = nullptr;
-    if (Machine().NeedTransition(next)) {
+    if (Machine()->NeedTransition(next)) {
         // Transitions lead to the states of this machine only.
         Enter(dynamic_cast<StateBehavior&>(*next));
     }

@@ -71,10 +71,12 @@ public:
 private:
     void OnUpdate() override;
 
-    IStateMachine& Machine();
+    std::shared_ptr<StateMachine> Machine();
     void Enter(StateBehavior& state);
     Handle<StateBehavior> ChangeByReference(StateBehavior& state);
     Handle<StateBehavior> ChangeToChild(int childIndex);
+    /// Takes the inner machine's current state as its own record of it.
+    void FollowMachine();
 
     template <class... Args>
     void Write(fmt::format_string<Args...> format, Args&&... args) const;
@@ -84,7 +86,7 @@ private:
     bool _allowReentry = false;
     bool _verbose = false;
 
-    std::unique_ptr<StateMachine> _stateMachine;
+    std::shared_ptr<StateMachine> _stateMachine;
     /// What the inner machine has as current, which may be destroyed under it.
     Handle<StateBehavior> _machineState;
 };

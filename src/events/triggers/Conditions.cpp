@@ -23,7 +23,6 @@ void PhysicalCondition::Describe(TypeBuilder<PhysicalCondition>& type) {
 void ColliderTagCondition::Describe(TypeBuilder<ColliderTagCondition>& type) {
     type.Base<PhysicalCondition>()
         .Namespace(TriggerConditionsNamespace)
-        .Attribute(PickerName{"Compare Tag"})
         .Field("_targetTag", &ColliderTagCondition::_targetTag);
 }
 

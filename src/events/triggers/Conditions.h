@@ -15,11 +15,6 @@ class Collider;
 
 namespace fennick::events {
 
-/// The name that a type picker shows for a class, where it is not the class's own.
-struct PickerName {
-    std::string_view name;
-};
-
 /// Marks the conditions over a value.
 class ICondition {
 public:

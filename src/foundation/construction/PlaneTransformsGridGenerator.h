@@ -50,7 +50,7 @@ public:
 
     static void Describe(TypeBuilder<PlaneTransformsGridGenerator>& type);
 
-    /// Replaces the cells, and destroys the objects of those it made before.
+    /// Replaces the cells, and destroys the objects of those it made before, with whatever was hung under them.
     void GenerateGrid();
 
     bool IsGenerated() const { return _isGenerated; }

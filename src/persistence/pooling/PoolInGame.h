@@ -54,8 +54,9 @@ public:
         type.template Base<PoolBehaviorBase>().Abstract().Field("pooledObject", &PoolInGame::pooledObject);
     }
 
+    /// Each set-up is logged as information: it is not a fault, and a run that watches for errors must not stop at it.
     virtual void Initialize() {
-        Log::Error("Initialize");
+        Log::Info("Initialize");
         currentPool = &PoolHandler::AddPool(pooledObject, PoolKey, InitializeCount, PoolParent);
     }
 

@@ -40,17 +40,14 @@ void GameElement::Reset() {
 }
 
 void GameElement::OnCreate() {
-    // As the editor's reset would have, for a template that named no point.
+    // As `Reset` would have, for a template that named no point.
     if (!_point) {
         Reset();
     }
 }
 
-void GameElement::OnUpdate() {
-    DebugDraw& draw = DebugDraw::Get();
-    if (draw.IsShown()) {
-        draw.WireBox(GetTransform().Position(), _size, _gizmosColor);
-    }
+void GameElement::OnDebugDraw(DebugDraw& draw) {
+    draw.WireBox(GetTransform().Position(), _size, _gizmosColor);
 }
 
 void LevelSegmentsData::Describe(TypeBuilder<LevelSegmentsData>& type) {

@@ -36,8 +36,8 @@ public:
 
 private:
     void OnCreate() override;
-    /// Draws the box of `_size` round its middle while the debug drawing is shown.
-    void OnUpdate() override;
+    /// The box of `_size` round its middle.
+    void OnDebugDraw(DebugDraw& draw) override;
 
     Handle<Transform> _point;
     Vector3 _size = {10, 20, 10};

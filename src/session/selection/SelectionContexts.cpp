@@ -59,7 +59,7 @@ void SelectableUIBehavior::OnCreate() {
     UIGroupBehavior::OnCreate();
     _context = Owner().FindInParents<UIBehaviorSelectionContext>();
     if (!_context) {
-        Log::Warning("[SelectableUIBehavior] context not found! ({})", Label());
+        Log::Warning("[SelectableUIBehavior] context not found!");
     }
 }
 

@@ -33,9 +33,14 @@ void MouseScreenRayProvider::Reset() {
 }
 
 Ray MouseScreenRayProvider::CreateRay() {
-    const Ray ray = _camera->ScreenRay(Input::Get().PointerPosition());
-    DebugDraw::Get().Ray(ray.origin, ray.direction * DrawnRayLength, Color(1, 0, 0, 1));
-    return ray;
+    return _camera->ScreenRay(Input::Get().PointerPosition());
+}
+
+void MouseScreenRayProvider::OnDebugDraw(DebugDraw& draw) {
+    if (_camera) {
+        const Ray ray = CreateRay();
+        draw.Ray(ray.origin, Normalized(ray.direction) * DrawnRayLength, Color(1, 0, 0, 1));
+    }
 }
 
 void RayCastBasedTagSelector::Describe(TypeBuilder<RayCastBasedTagSelector>& type) {

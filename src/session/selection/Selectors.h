@@ -14,7 +14,6 @@ class MouseScreenRayProvider final : public Component, public IRayProvider {
 public:
     static void Describe(TypeBuilder<MouseScreenRayProvider>& type);
 
-    /// Drawn in red while the debug drawing is shown.
     Ray CreateRay() override;
 
     /// Takes the first camera of the scene.
@@ -22,6 +21,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The ray through the pointer, in red.
+    void OnDebugDraw(DebugDraw& draw) override;
 
     Handle<Camera> _camera;
 };

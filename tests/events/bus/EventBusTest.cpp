@@ -3,6 +3,8 @@
 #include "events/bus/BusExceptions.h"
 #include "events/bus/BusExtensions.h"
 
+#include "engine/core/Log.h"
+
 #include <gmock/gmock.h>
 
 #include <future>
@@ -299,6 +301,44 @@ TEST(EventBusTest, AnAsyncPublishMayDestroyItsOwnBus) {
     std::future<bool> outcome = done->get_future();
     ASSERT_EQ(outcome.wait_for(5s), std::future_status::ready);
     EXPECT_TRUE(outcome.get());
+}
+
+TEST(EventBusTest, AFailingCallbackIsLoggedAndTheWorkerEndsWell) {
+    std::vector<std::string> logged;
+    std::mutex loggedLock;
+    const LogTap tap([&](const LogEntry& entry) {
+        const std::scoped_lock lock(loggedLock);
+        logged.push_back(entry.message);
+    });
+    {
+        EventBus bus;
+        bus.PublishAsync(std::make_shared<Ping>(),
+                         [](std::shared_future<bool>) { throw std::runtime_error("callback failed"); });
+    }
+    const std::scoped_lock lock(loggedLock);
+    EXPECT_THAT(logged, ElementsAre("callback failed (in An asynchronous publish's callback)"));
+}
+
+TEST(EventBusTest, AnUnsubscribedCallbackIsLetGoOfOutsideTheLock) {
+    // The subscription owns a bus whose asynchronous publish needs the lock before it can end, which that bus
+    // waits for as it goes with the subscription.
+    auto outcome = std::make_shared<std::promise<void>>();
+    std::thread([outcome] {
+        EventBus bus;
+        auto owned = std::make_shared<EventBus>();
+        std::promise<void> leaving;
+        owned->Subscribe<Ping>([&, leaving = leaving.get_future().share()](Ping&) {
+            leaving.wait();
+            std::this_thread::sleep_for(50ms);
+            EventBus().Subscribe<Ping>([](Ping&) {});
+        });
+        owned->PublishAsync(std::make_shared<Ping>());
+        const SubscriptionToken token = bus.Subscribe<Ping>([owned = std::move(owned)](Ping&) {}).Token();
+        leaving.set_value();
+        bus.Unsubscribe(token);
+        outcome->set_value();
+    }).detach();
+    ASSERT_EQ(outcome->get_future().wait_for(5s), std::future_status::ready);
 }
 
 } // namespace

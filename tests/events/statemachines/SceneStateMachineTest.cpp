@@ -174,6 +174,21 @@ TEST_F(SceneStateMachineTest, ReentryExitsAndEntersTheCurrentStateAgain) {
     EXPECT_THAT(Log(), ElementsAre("+B", "-B", "+B"));
 }
 
+TEST_F(SceneStateMachineTest, AChangeMadeWhileAStateExitsOutlivesNothing) {
+    SceneStateMachine& machine = Machine();
+    Step();
+    bool again = true;
+    machine.CurrentState()->OnExit().Add([&] {
+        if (std::exchange(again, false)) {
+            machine.Next(false);
+        }
+    });
+    machine.Exit();
+    EXPECT_EQ(Shown(machine), "A|A");
+    Step();
+    EXPECT_THAT(Log(), ElementsAre("+A", "-A", "-A", "+A"));
+}
+
 TEST_F(SceneStateMachineTest, ThePlainMachineExitsTheOldStateAndEntersTheNew) {
     State first;
     State second;

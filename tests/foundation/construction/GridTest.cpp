@@ -129,6 +129,9 @@ TEST_F(GridTest, CellsBeyondTheFirstFewStartBlockedAndUnlockInOrder) {
 
     grid.UnlockCellsInCount(2);
     EXPECT_THAT(blocked(), Each(false));
+    // However few are asked for, the last cell is looked at, and taken when it fits.
+    EXPECT_THAT(Names(grid.GetCellsFromTopInCount(0, true)), ElementsAre("InnerCell_floor_0_col_1_row_2"));
+    EXPECT_THAT(grid.GetCellsFromTopInCount(-1), IsEmpty());
     grid.InnerCells()[0]->SetIsBlocked(true);
     grid.UnlockCellsInCount(3);
     EXPECT_TRUE(grid.InnerCells()[0]->GetIsBlocked());

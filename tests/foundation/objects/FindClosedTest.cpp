@@ -14,6 +14,13 @@ public:
     bool isAlive = true;
 };
 
+class IMark {
+public:
+    virtual ~IMark() = default;
+};
+
+class Mark final : public Component, public IMark {};
+
 class FindClosedTest : public EngineTest {
 protected:
     /// One target at each x along the x axis, in that order.
@@ -106,6 +113,19 @@ TEST_F(FindClosedTest, AnyRangeOfPointersOrReferencesWillDo) {
     IterationFilter<Target> filter;
     filter.First();
     EXPECT_EQ(FindClosed(references | std::views::reverse, Vector3(), filter), targets[2]);
+}
+
+TEST_F(FindClosedTest, InterfacesOfComponentsAreFoundByTheirComponentsPositions) {
+    std::vector<Handle<IMark>> marks;
+    for (const float x : {4.0f, 2.0f, 3.0f}) {
+        marks.emplace_back(Spawn(fmt::format(R"({{"position": [{}, 0, 0]}})", x)).Add<Mark>());
+    }
+    EXPECT_EQ(FindClosed(marks, Vector3()), marks[1]);
+
+    IterationFilter<IMark> filter;
+    filter.Ignore(std::make_shared<ComponentSet<IMark>>(ComponentSet<IMark>{marks[1]}));
+    EXPECT_EQ(FindClosed(marks, Vector3(), filter), marks[2]);
+    EXPECT_EQ(FindClosed(marks, Vector3(), filter, 3.5f), marks[2]);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(PoolTest, AScenePoolWhoseKeyIsTakenHandsOutNothing) {
     Restart();
     SceneObject& again = Spawn(R"({"components": [{"type": "TransformPool", "PoolKey": "balls",
         "InitializeCount": 1, "pooledObject": {"asset": "Templates/Ball"}}]})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Initialize")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     auto& pool = again.Require<TransformPool>();
     Transform& next = pool.GetObject();
     EXPECT_EQ(next.Owner().Parent(), nullptr);
@@ -140,7 +140,7 @@ TEST_F(PoolTest, APoolInTheSceneGivesItsObjectsABeaconBack) {
             "PoolParent": ".", "pooledObject": {"asset": "Templates/Ball"}}]},
         {"name": "Plain", "components": [{"type": "TransformPool", "PoolKey": "plain", "InitializeCount": 0,
             "needPoolBeacon": false, "needSaveCS": false, "pooledObject": {"asset": "Templates/Ball"}}]}]})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Initialize"), HasSubstr("Initialize")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     auto& balls = scene.Child(0).Require<TransformPool>();
     ASSERT_EQ(scene.Child(0).ChildCount(), 2);
 

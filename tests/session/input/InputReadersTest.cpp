@@ -30,6 +30,7 @@ public:
     RotateRecorder(std::vector<std::string>& log, std::string name)
         : RotateCommand(0), _log(log), _name(std::move(name)) {}
 
+    void Execute() override { _log.push_back(_name); }
     void Execute(float angle) override { _log.push_back(fmt::format("{} {}", _name, angle)); }
 
 private:
@@ -80,8 +81,8 @@ TEST_F(InputReadersTest, EachKeyExecutesTheCommandAtItsPlaceAndTheQuickLandKeyNo
     for (Key key : {Key::Return, Key::LeftArrow, Key::RightArrow, Key::DownArrow, Key::A}) {
         TapKey(key);
     }
-    // The rotate commands are executed without an angle, and the right one came too late to be seen.
-    EXPECT_THAT(_log, ElementsAre("start"));
+    // The right rotate command came too late to be seen.
+    EXPECT_THAT(_log, ElementsAre("start", "left"));
     TapKey(Key::Space);
     EXPECT_EQ(pauses, 1) << "in any state of the game";
 }

@@ -5,6 +5,7 @@
 
 #include "../SessionFixture.h"
 #include "engine/data/Assets.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Environment.h"
 #include "events/channel/EventManager.h"
 #include "presentation/visual/VisualManager.h"
@@ -126,6 +127,41 @@ TEST_F(LevelGeneratorsTest, WhileTheGameIsOnTheTrackFollowsTheFocusPointUpToTheF
     EXPECT_FALSE(runner.FinishPoint());
     EXPECT_THAT(_finishPoints, ElementsAre("Line", "none"));
     EXPECT_EQ(World::Get().FindRoot("Runner")->FindChild("Track")->ChildCount(), 0);
+}
+
+TEST_F(LevelGeneratorsTest, AGrowingTrackLaysOneSegmentAFrameAndFinishesWithinOneOfTheDistance) {
+    // A create distance of one step lays a single segment after the start; the rest comes frame by frame.
+    LegacyRunnerLevelGenerator& runner = SpawnRunner(R"(, "_createDistance": 10)");
+    WriteRunner("Short", 46, R"({"_startSegments": ["Segments/Start"], "_intermediateSegments": ["Segments/Twenty"],
+        "_finishSegments": ["Segments/Finish"]})");
+    runner.Generate(Level("Short"));
+    EXPECT_THAT(Track(runner), ElementsAre(Pair("Start", 0), Pair("Twenty", 15)));
+
+    EventManager::Invoke(GameStatesEM::StartGame);
+    MoveFocus(30);
+    Step();
+    EXPECT_THAT(Track(runner), ElementsAre(Pair("Start", 0), Pair("Twenty", 15), Pair("Twenty", 35)));
+    EXPECT_THAT(_finishPoints, IsEmpty());
+    Step();
+    // The end at 45 lies 1 short of the distance, which is close enough for the finish.
+    EXPECT_THAT(Track(runner),
+                ElementsAre(Pair("Start", 0), Pair("Twenty", 15), Pair("Twenty", 35), Pair("Finish", 50)));
+    EXPECT_THAT(_finishPoints, ElementsAre("Line"));
+}
+
+TEST_F(LevelGeneratorsTest, ASegmentIsDrawnAsABoxRoundItsMiddle) {
+    Spawn(R"({"position": [0, 0, 5], "components": [{"type": "GameElement", "_size": [2, 4, 6],
+                                                    "_gizmosColor": "#00ff00"}]})");
+    Step();
+    EXPECT_THAT(DebugDraw::Get().Marks(), IsEmpty()) << "only while the debug drawing is shown";
+    DebugDraw::Get().SetShown(true);
+    Step();
+    ASSERT_EQ(DebugDraw::Get().Marks().size(), 1U);
+    const DebugDraw::Mark& box = DebugDraw::Get().Marks()[0];
+    EXPECT_EQ(box.kind, DebugDraw::Kind::WireBox);
+    EXPECT_EQ(box.from, Vector3(-1, -2, 2));
+    EXPECT_EQ(box.to, Vector3(1, 2, 8));
+    EXPECT_EQ(box.color, Color(0, 1, 0, 1));
 }
 
 TEST_F(LevelGeneratorsTest, ALevelThatCannotBeLaidIsAClearErrorAndLaysNothing) {

@@ -121,7 +121,7 @@ TEST_F(SelectionTest, AContextDeselectsTheLastItemBeforeItSelectsTheNext) {
             "Selected": [{"target": "../..", "operation": "Note", "argument": "B on"}]}]}]}]})");
     SelectableUIBehavior& stray =
         Spawn(R"({"name": "Stray", "components": [{"type": "SelectableUIBehavior"}]})").Require<SelectableUIBehavior>();
-    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("[SelectableUIBehavior] context not found!")));
+    EXPECT_THAT(TakeMessages(), Contains("[SelectableUIBehavior] context not found!"));
     stray.Select();
 
     const SceneObject& menu = *World::Get().FindRoot("Menu");
