@@ -17,6 +17,7 @@
 #include "meta/quests/Quest.h"
 #include "meta/quests/QuestsConfig.h"
 #include "meta/quests/QuestsUpdater.h"
+#include "meta/quests/samples/QuestSamples.h"
 #include "meta/samples/PriceVisuals.h"
 #include "meta/samples/ShopSamples.h"
 #include "meta/samples/UpgradeSamples.h"
@@ -45,6 +46,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
     types.Add<ShopItem, CheckTrackingVariable, SavedCounterCondition, SceneUnlock>();
     types.Add<Quest, GetScore, MaxScore, RealTime, InGameTime, Infinity, QuestsConfig, QuestsUpdater>();
+    types.Add<AddQuest, WolfKiller, QuestPanel, QuestsWindow>();
     types.Add<SkinData, SkinsConfig, SkinVariant, SkinSelect, UnlockSkin, PlayerSkins>();
     types.Add<PriceVisualizerBase, CurrencyPriceVisualizer, FreePriceVisualizer, PriceUI>();
     types.Add<ShopItemUI, SelectionContext, UnlockableShopItemUI, UpgradeExample, UsageUpgradeExample>();

@@ -14,6 +14,11 @@
 #include "ui/popups/BaseScreen.h"
 #include "ui/presenters/CurrencyPresenters.h"
 #include "ui/presenters/PricePresenters.h"
+#include "ui/quests/QuestPresentor.h"
+#include "ui/quests/QuestProgressBar.h"
+#include "ui/quests/QuestsPopup.h"
+#include "ui/quests/QuestsSection.h"
+#include "ui/quests/QuestsSectionHeader.h"
 #include "ui/skins/Selection.h"
 #include "ui/skins/SkinsPopup.h"
 #include "ui/tabs/TabGroup.h"
@@ -38,6 +43,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DirectCounterView, DigitalCounter, FallingCounter, FallingText>();
     types.Add<CurrencyCounterPresenter, CurrencyProgressPresenter>();
     types.Add<CurrencyPriceVisualizer, FreePriceVisualizer, PricePresentor, PriceUI, RewardPresentor>();
+    types.Add<QuestsPopup, QuestsSection, QuestsSectionHeader, QuestPresentor, QuestProgressBar>();
     types.Add<SelectionContext, SelectionItem, SkinElement, SkinSelectionButtonPresentor, SkinsPopup>();
     types.Add<FillBar, CurrencyFill, FillingBarZones, AdsButton, UpgradeButton, UpgradeEffect, UpgradeLabel>();
     types.Add<FPSCounter, TextRendererParticleSystem>();

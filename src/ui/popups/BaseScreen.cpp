@@ -9,7 +9,9 @@ namespace fennick::ui {
 void BaseScreen::Describe(TypeBuilder<BaseScreen>& type) {
     type.Field("popupsParentToScale", &BaseScreen::popupsParentToScale)
         .Operation("ClosePopup", &BaseScreen::ClosePopup)
-        .Operation("FastClose", &BaseScreen::FastClose);
+        .Operation("FastClose", &BaseScreen::FastClose)
+        .Operation<std::string>("OpenPopup",
+                                [](BaseScreen& screen, const std::string& name) { screen.OpenPopup<Popup>(name); });
 }
 
 void BaseScreen::OnCreate() {
