@@ -2,6 +2,7 @@
 #include "engine/data/References.h"
 #include "engine/data/TypeBuilder.h"
 #include "meta/economic/rewards/Rewards.h"
+#include "meta/upgrades/IUpgradeHolder.h"
 #include "persistence/config/ConfigAttributes.h"
 #include "persistence/saving/SaveManager.h"
 #include "ui/dailyreward/RewardUpgrade.h"
@@ -119,13 +120,22 @@ void StickyFactorPopup::OnStart() {
     UpdateViews();
 }
 
-meta::IReward* StickyFactorPopup::DailyRewardFor(meta::ShopItem& rewards, int dayIndex) {
+meta::IReward* StickyFactorPopup::DailyRewardFor(meta::ShopItem& rewards, int dayIndex, int collected) {
     const std::vector<meta::UpgradeReward*> rungs = rewards.GetUpgrades();
     if (rungs.empty()) {
         throw InvalidOperationError(rewards.Label() + " has no upgrade ladder of day rewards");
     }
-    // A collection buys the rung after the one reached, and the top one again once there.
-    return rungs[static_cast<std::size_t>(std::min(dayIndex + 1, static_cast<int>(rungs.size()) - 1))];
+    const int length = static_cast<int>(rungs.size());
+    // A collection buys the rung after the one reached, and the top one again once there. A day already collected
+    // was collected with the ladder at its own index.
+    int reached = dayIndex;
+    if (dayIndex >= collected) {
+        reached = rewards.CurrentUpgradeIndex();
+        for (int day = collected; day < dayIndex; ++day) {
+            reached = meta::PlaceUpgradeIndex(reached + 1, length, rewards.IsLoopedUpgrades());
+        }
+    }
+    return rungs[static_cast<std::size_t>(std::min(reached + 1, length - 1))];
 }
 
 void StickyFactorPopup::UpdateViews() {
@@ -138,7 +148,7 @@ void StickyFactorPopup::UpdateViews() {
     }
     for (std::size_t index = 0; index < days.size(); ++index) {
         const int day = static_cast<int>(index);
-        _dailyRewardViews[index]->UpdateView(DailyRewardFor(rewards, day), day, day < count);
+        _dailyRewardViews[index]->UpdateView(DailyRewardFor(rewards, day, count), day, day < count);
     }
     UpdateButton();
 }

@@ -41,8 +41,10 @@ public:
     /// Collects while a reward waits, and closes otherwise.
     void CollectButton();
 
-    /// What the `dayIndex`th collection of a run pays: the rung it buys, at most the top one.
-    static meta::IReward* DailyRewardFor(meta::ShopItem& rewards, int dayIndex);
+    /// What the `dayIndex`th day of a run pays, `collected` days of it being collected: the rung its collection
+    /// buys. The days still to come go on from where the ladder stands, so that a ladder at its top shows the top
+    /// rung for each of them.
+    static meta::IReward* DailyRewardFor(meta::ShopItem& rewards, int dayIndex, int collected);
 
 private:
     void OnAwake() override;

@@ -21,16 +21,20 @@ void UIPopupNodeOf<T>::OpenPopup() {
                          }
                      }};
     Popup& popup = BaseScreen::Instance()->OpenPopup<T>(*PopupTemplate, {}, std::move(onClose), false, false);
-    _transitionHandler = {&graph, [this](const std::string& name) { OnTransition(name); }};
+    _transitionHandler = {&graph, [this, activation](const std::string& name) { OnTransition(name, activation); }};
     popup.Callbacks().ClosedByCondition.Add(_transitionHandler);
     _instance = popup;
 }
 
 template <std::derived_from<Popup> T>
-void UIPopupNodeOf<T>::OnTransition(const std::string& name) {
+void UIPopupNodeOf<T>::OnTransition(const std::string& name, std::uint64_t activation) {
     const auto exit = std::ranges::find(ExitButtons, name, &PopupTransition::Target);
     if (exit == ExitButtons.end()) {
         throw ArgumentError(name);
+    }
+    // A popup left open by an earlier run of the node does not move the node's present run.
+    if (activation != Activation()) {
+        return;
     }
     Complete(ExitPortName(static_cast<std::size_t>(exit - ExitButtons.begin())));
 }

@@ -51,7 +51,7 @@ protected:
     }
 
 private:
-    void OnTransition(const std::string& name);
+    void OnTransition(const std::string& name, std::uint64_t activation);
 
     Handle<Popup> _instance;
     Delegate<void(const std::string&)> _transitionHandler;

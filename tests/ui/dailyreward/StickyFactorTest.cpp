@@ -121,6 +121,14 @@ protected:
         return marks;
     }
 
+    /// What each day view says it pays.
+    static std::vector<std::string> Amounts() {
+        std::vector<std::string> amounts;
+        for (const auto& view : World::Get().FindAll<DailyRewardView>()) {
+            amounts.push_back(view->Owner().FindChild("Amount")->Require<Text>().GetText());
+        }
+        return amounts;
+    }
     /// The collect button, then time for the popup to react.
     void TapCollect() {
         Tap({200, 200});
@@ -182,10 +190,11 @@ TEST_F(StickyFactorTest, DayAfterDayTheRewardIsCollectedOnceAndTheRunStartsAgain
     EXPECT_THAT(Marks(), ElementsAre(true, true, true));
     EXPECT_EQ(SaveManager::Load<int>("Meta.Daily.LEarnCount", -1), 3);
 
-    // Day 4: the marks start again, and the top rung pays once more.
+    // Day 4: the marks start again, and the top rung pays once more, as every day of this run says.
     RestartAfter(Day + 1);
     ASSERT_TRUE(Popup());
     EXPECT_THAT(Marks(), ElementsAre(false, false, false));
+    EXPECT_THAT(Amounts(), ElementsAre("20", "20", "20"));
     TapCollect();
     EXPECT_EQ(Gold(), 70);
     EXPECT_THAT(Marks(), ElementsAre(true, true, true));

@@ -201,6 +201,26 @@ TEST_F(PopupGraphTest, AListenerTakesTheGraphToItselfWhereverItStands) {
     EXPECT_THAT(heard, ElementsAre("Jumped"));
 }
 
+TEST_F(PopupGraphTest, APopupLeftOpenByAnEarlierRunOfItsNodeMovesNothing) {
+    PopupsGraph& graph = RunGraph(std::string(MenuGraph) + R"(,
+        {"type": "VoidEventListenerState", "name": "Again", "EventKey": "Again", "connections": {"Output": [{"node": "Menu"}]}})");
+    const Handle<Popup> first = TopPopup();
+    EventManager::Invoke("Again");
+    const Handle<Popup> second = TopPopup();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    ASSERT_NE(first, second);
+    RunFor(0.3);
+
+    first->CloseWithTransition("Play");
+    RunFor(0.3);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(graph.CurrentState()->Name(), "Menu");
+
+    second->CloseWithTransition("Shop");
+    EXPECT_THAT(heard, ElementsAre("Shopping"));
+}
+
 TEST_F(PopupGraphTest, AWaitCountsRealTimeWhileTheGameIsPaused) {
     PopupsGraph& graph = RunGraph(R"(
         {"type": "StartupSceneNode", "name": "Start", "connections": {"Output": [{"node": "Pause"}]}},
@@ -229,7 +249,11 @@ TEST_F(PopupGraphTest, ADisposedGraphStaysDisposedWhenAWaitEnds) {
     EventManager::Invoke("Jump");
     EXPECT_THAT(heard, IsEmpty()) << "its listeners are gone too";
 
-    // Run again, the old wait does not cut the new one short.
+    // Run again, and again before that wait ends: the wait of the run given up cuts the new one nothing short.
+    graph.Initialize();
+    graph.RunFromStart();
+    RunFor(0.5);
+    graph.Dispose();
     graph.Initialize();
     graph.RunFromStart();
     RunFor(0.8);
