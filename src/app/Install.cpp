@@ -25,6 +25,7 @@ void Install(Engine& engine) {
     navigation::RegisterTypes(types);
     game::RegisterTypes(types);
 
+    meta::AddLoadHooks(engine);
     session::AddLoadHooks(engine);
     presentation::AddLoadHooks(engine);
 }

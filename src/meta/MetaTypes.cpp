@@ -1,5 +1,6 @@
 #include "meta/MetaTypes.h"
 
+#include "engine/Engine.h"
 #include "engine/data/TypeRegistry.h"
 #include "meta/economic/currencies/Currency.h"
 #include "meta/economic/currencies/CurrencyConfig.h"
@@ -11,6 +12,11 @@
 #include "meta/economic/prices/Prices.h"
 #include "meta/economic/products/SceneProduct.h"
 #include "meta/economic/rewards/Rewards.h"
+#include "meta/quests/CompletionTypes.h"
+#include "meta/quests/LifeTimeTypes.h"
+#include "meta/quests/Quest.h"
+#include "meta/quests/QuestsConfig.h"
+#include "meta/quests/QuestsUpdater.h"
 #include "meta/samples/PriceVisuals.h"
 #include "meta/samples/ShopSamples.h"
 #include "meta/samples/UpgradeSamples.h"
@@ -38,9 +44,14 @@ void RegisterTypes(TypeRegistry& types) {
               LinearUpgradeCost>();
     types.Add<InfinityUpgradesAsset, UpgradeBehavior>();
     types.Add<ShopItem, CheckTrackingVariable, SavedCounterCondition, SceneUnlock>();
+    types.Add<Quest, GetScore, MaxScore, RealTime, InGameTime, Infinity, QuestsConfig, QuestsUpdater>();
     types.Add<SkinData, SkinsConfig, SkinVariant, SkinSelect, UnlockSkin, PlayerSkins>();
     types.Add<PriceVisualizerBase, CurrencyPriceVisualizer, FreePriceVisualizer, PriceUI>();
     types.Add<ShopItemUI, SelectionContext, UnlockableShopItemUI, UpgradeExample, UsageUpgradeExample>();
+}
+
+void AddLoadHooks(Engine& engine) {
+    engine.BeforeFirstScene.emplace_back(&QuestsUpdater::CreateUpdater);
 }
 
 } // namespace fennick::meta

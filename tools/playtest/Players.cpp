@@ -13,6 +13,8 @@ namespace {
 // What the interface calls its controls, matched against the paths of the objects.
 constexpr std::array<std::string_view, 2> ResultButtons = {"WinPopup", "LosePopup"};
 constexpr std::string_view StartButton = "StartGame";
+// Over the base when a daily reward waits: it collects with one tap and closes with the next.
+constexpr std::string_view DailyRewardButton = "DailyReward/Panel/Collect";
 // The skill buttons of the battle's interface, by the names it gives them.
 constexpr std::string_view SquadButton = "/Squad";
 constexpr std::string_view SniperButton = "/Sniper";
@@ -45,6 +47,7 @@ public:
         for (const std::string_view popup : ResultButtons) {
             button = button ? button : FindTappable(view.widgets, popup);
         }
+        button = button ? button : FindTappable(view.widgets, DailyRewardButton);
         button = button ? button : FindTappable(view.widgets, StartButton);
         if (!button) {
             _seen.reset();

@@ -72,6 +72,12 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     EXPECT_FALSE(Game::Instance()->GetCurrentLevel());
     EXPECT_TRUE(FindNamed("StartGamePopup")) << "the base's start button";
     EXPECT_EQ(Assets::Get().Load<meta::Currency>("Currencies/Coins").Count(), coins + 20);
+    // The day's reward, still waiting, lies over the base: a tap collects it and the next closes it.
+    TapOn(*FindNamed("DailyReward")->FindChild("Panel")->FindChild("Collect"));
+    EXPECT_EQ(Assets::Get().Load<meta::Currency>("Currencies/Coins").Count(), coins + 70);
+    TapOn(*FindNamed("DailyReward")->FindChild("Panel")->FindChild("Collect"));
+    RunFor(1);
+    EXPECT_FALSE(FindNamed("DailyReward"));
     TapOn(*FindNamed("StartGamePopup")->FindChild("Start"));
     RunFor(3);
     ASSERT_TRUE(Game::Instance()->GetCurrentLevel()) << "the next level";
