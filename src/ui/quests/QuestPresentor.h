@@ -23,8 +23,6 @@ public:
     /// all the same. Does nothing for one not complete, or no longer running.
     void EarnRewardButton();
 
-    const std::shared_ptr<meta::QuestData>& Data() const { return _data; }
-
 private:
     Handle<Text> _headerText;
     Handle<Image> _icon;

@@ -33,8 +33,6 @@ public:
     /// Whether the last update left a slot empty.
     bool IsAnyQuestReceived() const { return _isAnyQuestReceived; }
 
-    const std::optional<meta::RealTimeTimer>& Timer() const { return _timer; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;

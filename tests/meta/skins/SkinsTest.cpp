@@ -85,10 +85,15 @@ TEST_F(SkinsFromTwoTest, FirstUseWritesTheStartSkinOpenAndSelected) {
 
 TEST_F(SkinsTest, OpeningCountsEachSkinOnce) {
     SkinsManager::OpenSkin(5);
-    SkinsManager::OpenSkin(5);
     EXPECT_THAT(Saved().OpenedIndexes, ElementsAre(0, 5));
+    // A skin that is open already is not written again.
+    SaveManager::DeleteKey(SkinsManager::SaveDataKey);
+    SkinsManager::OpenSkin(5);
+    EXPECT_FALSE(SaveManager::HasKey(SkinsManager::SaveDataKey));
+    EXPECT_TRUE(SkinsManager::IsSkinOpen(5));
     EXPECT_FALSE(SkinsManager::IsAllSkinOpened(3));
     SkinsManager::OpenSkin(1);
+    EXPECT_THAT(Saved().OpenedIndexes, ElementsAre(0, 5, 1));
     EXPECT_TRUE(SkinsManager::IsAllSkinOpened(3));
 }
 

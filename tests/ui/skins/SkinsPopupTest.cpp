@@ -9,10 +9,12 @@
 #include "foundation/FoundationTypes.h"
 #include "meta/MetaTypes.h"
 #include "meta/economic/currencies/Currency.h"
+#include "meta/samples/ShopSamples.h"
 #include "meta/skins/SkinsManager.h"
 #include "persistence/PersistenceTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "support/EngineTest.h"
+#include "support/Matchers.h"
 #include "ui/UiTypes.h"
 
 #include <fstream>
@@ -189,6 +191,19 @@ TEST_F(SkinsPopupTest, NoSkinsOnAPageIsAConfigurationError) {
     WriteAsset("Skins/EmptyPages", popup);
     Open("Skins/EmptyPages");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("must hold at least one skin on a page, not 0")));
+}
+
+TEST_F(SkinsPopupTest, TheSelectionContextsAreNamedInFull) {
+    // The interface's context and the shop sample's share their short name, so data must say which it means.
+    EXPECT_THAT([&] { Spawn(R"({"components": [{"type": "SelectionContext"}]})"); },
+                ThrowsWith<DataError>("a full name, such as "));
+    EXPECT_TRUE(Spawn(R"({"components": [{"type": "Corvane.Meta.Usage.Shop.Scripts.Shop.SelectionContext"}]})")
+                    .Find<meta::SelectionContext>());
+    EXPECT_TRUE(Spawn(R"({"components": [{"type": "Core.UI.Main.SelectionContext"}]})").Find<SelectionContext>());
+    // The interface's price views have no namespace, so their bare name is their full name.
+    EXPECT_TRUE(Spawn(R"({"components": [{"type": "PriceUI"}]})").Find<PriceUI>());
+    EXPECT_TRUE(
+        Spawn(R"({"components": [{"type": "Corvane.Meta.Usage.Shop.Scripts.Shop.PriceUI"}]})").Find<meta::PriceUI>());
 }
 
 TEST_F(SkinsPopupTest, AContextMovesTheSelectionFromItemToItem) {
