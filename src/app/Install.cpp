@@ -1,5 +1,6 @@
 #include "app/Install.h"
 
+#include "console/ConsoleTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "events/EventsTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -8,6 +9,7 @@
 #include "navigation/NavigationTypes.h"
 #include "persistence/PersistenceTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "sandbox/SandboxTypes.h"
 #include "session/SessionTypes.h"
 #include "ui/UiTypes.h"
 
@@ -24,6 +26,8 @@ void Install(Engine& engine) {
     ui::RegisterTypes(types);
     navigation::RegisterTypes(types);
     game::RegisterTypes(types);
+    sandbox::RegisterTypes(types);
+    console::RegisterTypes(types);
 
     meta::AddLoadHooks(engine);
     session::AddLoadHooks(engine);
