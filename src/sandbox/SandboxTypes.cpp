@@ -3,6 +3,15 @@
 #include "engine/data/TypeRegistry.h"
 #include "sandbox/damage/DamagablesEffect.h"
 #include "sandbox/damage/Damageable.h"
+#include "sandbox/enemies/AIConfig.h"
+#include "sandbox/enemies/AIFollowPlayer.h"
+#include "sandbox/enemies/CloseCombatEnemy.h"
+#include "sandbox/enemies/DestroyObjectOverTime.h"
+#include "sandbox/enemies/Enemy.h"
+#include "sandbox/enemies/EnemyAnimator.h"
+#include "sandbox/enemies/EnemyDeathAnimation.h"
+#include "sandbox/enemies/LookAtNearestEnemy.h"
+#include "sandbox/enemies/SkillVFX.h"
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/ragdolls/Ragdoll.h"
 #include "sandbox/ragdolls/RagdollBodyParameters.h"
@@ -20,6 +29,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Ragdolls.
     types.Add<Ragdoll, RagdollBodyParameters, RagdollHandler, Bone, BonePhysics, RagdollVisuals>();
+
+    // Enemies and their minds.
+    types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, LookAtNearestEnemy, EnemyAnimator, EnemyTowerAnimator,
+              EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
 }
 
 } // namespace fennick::sandbox

@@ -1,36 +1,14 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
-#include "events/EventsTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "meta/MetaTypes.h"
-#include "persistence/PersistenceTypes.h"
-#include "presentation/PresentationTypes.h"
-#include "sandbox/SandboxTypes.h"
-#include "session/SessionTypes.h"
-#include "support/EngineTest.h"
-#include "ui/UiTypes.h"
+#include "../SandboxFixture.h"
+
+#include <stdexcept>
 
 namespace fennick::sandbox {
 
-/// A real engine with every layer up to the sandbox registered, and the shipped assets behind the test's own.
-class RagdollFixture : public EngineTest {
+/// The sandbox's engine, with a floor and a way to reach into a hierarchy.
+class RagdollFixture : public SandboxFixture {
 protected:
-    void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
-
-    void Install(Engine& engine, TypeRegistry& types) override {
-        foundation::RegisterTypes(types);
-        events::RegisterTypes(types);
-        persistence::RegisterTypes(types);
-        presentation::RegisterTypes(types);
-        meta::RegisterTypes(types);
-        session::RegisterTypes(types);
-        ui::RegisterTypes(types);
-        RegisterTypes(types);
-        session::AddLoadHooks(engine);
-        presentation::AddLoadHooks(engine);
-    }
-
     /// The object at a path of names, "Arm/Hand", below `root`.
     static SceneObject& Below(SceneObject& root, std::string_view path) {
         Handle<SceneObject> object = root;
