@@ -17,6 +17,8 @@
 #include "sandbox/ragdolls/RagdollBodyParameters.h"
 #include "sandbox/ragdolls/RagdollHandler.h"
 #include "sandbox/ragdolls/RagdollVisuals.h"
+#include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/weapons/SimpleProjectileWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -33,6 +35,12 @@ void RegisterTypes(TypeRegistry& types) {
     // Enemies and their minds.
     types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, LookAtNearestEnemy, EnemyAnimator, EnemyTowerAnimator,
               EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
+
+    // Spells and their recipes.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+
+    // Weapons and projectiles.
+    types.Add<SimpleProjectileWeapon, SimpleProjectile>();
 }
 
 } // namespace fennick::sandbox
