@@ -11,6 +11,7 @@
 #include "sandbox/enemies/EnemyAnimator.h"
 #include "sandbox/enemies/EnemyDeathAnimation.h"
 #include "sandbox/enemies/LookAtNearestEnemy.h"
+#include "sandbox/enemies/RangeAttackEnemy.h"
 #include "sandbox/enemies/SkillVFX.h"
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/ragdolls/Ragdoll.h"
@@ -33,8 +34,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Ragdoll, RagdollBodyParameters, RagdollHandler, Bone, BonePhysics, RagdollVisuals>();
 
     // Enemies and their minds.
-    types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, LookAtNearestEnemy, EnemyAnimator, EnemyTowerAnimator,
-              EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
+    types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, RangeAttackEnemy, LookAtNearestEnemy, EnemyAnimator,
+              EnemyTowerAnimator, EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
 
     // Spells and their recipes.
     types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();

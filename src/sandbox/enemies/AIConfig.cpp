@@ -10,6 +10,7 @@ void AIConfig::Describe(TypeBuilder<AIConfig>& type) {
         .Field("_bloodTemplate", &AIConfig::_bloodTemplate)
         .Field("_distanceToAttack", &AIConfig::_distanceToAttack)
         .Field("_delayBetweenAttacksImMiliceconds", &AIConfig::_delayBetweenAttacksImMiliceconds)
+        .Field("_rangeEnemySpell", &AIConfig::_rangeEnemySpell)
         .Field("_deathMaterial", &AIConfig::_deathMaterial)
         .Field("_corpseTime", &AIConfig::_corpseTime)
         .Field("_disposeYPoint", &AIConfig::_disposeYPoint)

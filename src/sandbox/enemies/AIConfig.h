@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Template.h"
 #include "persistence/config/ObjectConfig.h"
+#include "sandbox/spells/SpellData.h"
 
 namespace fennick::sandbox {
 
@@ -17,6 +18,11 @@ public:
     const Asset<Template>& BloodTemplate() const { return _bloodTemplate; }
     float DistanceToAttack() const { return _distanceToAttack; }
     float DelayBetweenAttacks() const { return static_cast<float>(_delayBetweenAttacksImMiliceconds) / 1000; }
+
+    /// The spell whose weapon ranged enemies carry; without a data record, there is none.
+    const SpellData& RangeEnemySpell() const { return _rangeEnemySpell; }
+
+    /// Given to a dead enemy's renderer.
     const Asset<Material>& DeathMaterial() const { return _deathMaterial; }
 
     /// How long a corpse lies before it sinks or is removed.
@@ -38,6 +44,7 @@ private:
     Asset<Template> _bloodTemplate;
     float _distanceToAttack = 2;
     int _delayBetweenAttacksImMiliceconds = 0;
+    SpellData _rangeEnemySpell;
     Asset<Material> _deathMaterial;
     float _corpseTime = 0;
     float _disposeYPoint = 0;
