@@ -11,10 +11,17 @@ class EnemyFixture : public RagdollFixture {
 protected:
     void Configure(EngineOptions& options) override {
         RagdollFixture::Configure(options);
+        if (_usesShippedConfig) {
+            std::filesystem::remove(AssetFolder() / "Configs/AIConfig.json");
+            return;
+        }
         WriteAsset("Configs/AIConfig", R"({"type": "AIConfig", "_corpseTime": 1, "_disposeYPoint": -3,
             "_minVelocity": 0.2, "_disposeTimeInMilisecond": 500, "_startSkillVFXDelayInMilisecond": 300,
             "_deathMaterial": {"type": "Material", "color": "#808080"}})");
     }
+
+    /// Whether the runs to come use the game's own `AIConfig`.
+    bool _usesShippedConfig = false;
 
     /// A floor 24 units across with a navigation mesh over it and whatever `children` add to it.
     SceneObject& Arena(std::string_view children = {}) {
@@ -24,9 +31,10 @@ protected:
                                  children.empty() ? "" : ", ", children));
     }
 
-    /// The player, on the player's side with 100 hit points.
+    /// The player, on the player's side with 100 hit points and a body that shots can hit.
     Damageable& Player(const Vector3& at, std::string_view name = "Player") {
         return Spawn(fmt::format(R"({{"name": "{}", "position": [{}, {}, {}], "components": [
+            {{"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}},
             {{"type": "Damageable", "_team": "Player", "_maxHp": 100}},
             {{"type": "SinglePlayer", "Damageable": "#Damageable"}}]}})",
                                  name, at.x, at.y, at.z))

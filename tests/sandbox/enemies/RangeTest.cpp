@@ -12,6 +12,9 @@ class RangeTest : public EnemyFixture {
 protected:
     void Configure(EngineOptions& options) override {
         EnemyFixture::Configure(options);
+        if (_usesShippedConfig) {
+            return;
+        }
         WriteAsset("Templates/Test/Bolt", R"({"name": "Bolt", "components": [{"type": "RigidBody", "kinematic": true},
             {"type": "SphereCollider", "radius": 0.2, "trigger": true}, {"type": "SimpleProjectile"}]})");
         WriteAsset("Templates/Test/Wand", R"({"name": "Wand", "position": [0, 1, 0],
@@ -76,6 +79,22 @@ TEST_F(RangeTest, AConfigurationWithoutAnEnemySpellIsAClearError) {
     Caster();
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AIConfig's _rangeEnemySpell has no weapon for Caster")));
+}
+
+TEST_F(RangeTest, TheShippedCasterHitsThePlayerAndFallsLimpWhenKilled) {
+    _usesShippedConfig = true;
+    Restart();
+    Arena();
+    Damageable& player = Player({0, 0, 5});
+    const Handle<SceneObject> caster = Spawn(R"({"template": "Templates/Sandbox/Enemies/Caster"})");
+    RunFor(3);
+    EXPECT_LT(player.HP(), 100);
+    const Handle<SceneObject> curse = caster->FindChild("Curse");
+    EXPECT_FALSE(curse->IsActive());
+    caster->Require<Enemy>().Damagable()->ForceKill();
+    RunFor(0.5);
+    EXPECT_FALSE(Below(*caster, "Pelvis").Require<RigidBody>().IsKinematic());
+    EXPECT_TRUE(curse->IsActive()) << "its curse shows a moment after death";
 }
 
 } // namespace
