@@ -13,6 +13,8 @@
 #include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
+#include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/weapons/SimpleProjectileWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -24,6 +26,12 @@ void RegisterTypes(TypeRegistry& types) {
 
     // The player object.
     types.Add<SinglePlayer, PlayerLogic, VirtualCameraPlayerTargetSetter>();
+
+    // Spells and their recipes.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+
+    // Weapons and projectiles.
+    types.Add<SimpleProjectileWeapon, SimpleProjectile>();
 }
 
 } // namespace fennick::sandbox
