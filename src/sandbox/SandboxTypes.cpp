@@ -1,8 +1,15 @@
 #include "sandbox/SandboxTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "sandbox/damage/BloadEmitor.h"
+#include "sandbox/damage/DamagableKiller.h"
+#include "sandbox/damage/DamagableProgressBar.h"
+#include "sandbox/damage/DamagableWithShield.h"
 #include "sandbox/damage/DamagablesEffect.h"
+#include "sandbox/damage/DamageCollider.h"
 #include "sandbox/damage/Damageable.h"
+#include "sandbox/damage/Explosion.h"
+#include "sandbox/damage/HitReactions.h"
 #include "sandbox/enemies/AIConfig.h"
 #include "sandbox/enemies/AIFollowPlayer.h"
 #include "sandbox/enemies/CloseCombatEnemy.h"
@@ -13,7 +20,9 @@
 #include "sandbox/enemies/LookAtNearestEnemy.h"
 #include "sandbox/enemies/RangeAttackEnemy.h"
 #include "sandbox/enemies/SkillVFX.h"
+#include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
+#include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
 #include "sandbox/ragdolls/Ragdoll.h"
 #include "sandbox/ragdolls/RagdollBodyParameters.h"
 #include "sandbox/ragdolls/RagdollHandler.h"
@@ -24,11 +33,13 @@
 namespace fennick::sandbox {
 
 void RegisterTypes(TypeRegistry& types) {
-    // Damageables, their sides and what hurts them.
-    types.Add<Damageable, DamagablesEffect>();
+    // Damageables, their sides, what hurts them and how they react.
+    types.Add<Damageable, DamagableWithShield, DamagableProgressBar, DamagablesEffect>();
+    types.Add<DamageCollider, Explosion, DamagableKiller, RepulsionDamagableEffect, RagdollDirectionDamagableEffect,
+              BloadEmitor>();
 
     // The player object.
-    types.Add<SinglePlayer>();
+    types.Add<SinglePlayer, PlayerLogic, VirtualCameraPlayerTargetSetter>();
 
     // Ragdolls.
     types.Add<Ragdoll, RagdollBodyParameters, RagdollHandler, Bone, BonePhysics, RagdollVisuals>();
