@@ -1,9 +1,16 @@
 #include "sandbox/SandboxTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "sandbox/trajectory/PhysicBodyBase.h"
+#include "sandbox/trajectory/PhysicCalculatedBody.h"
+#include "sandbox/trajectory/TrajectoryCallOptimazed.h"
+#include "sandbox/trajectory/TrajectoryDisplay.h"
 
 namespace fennick::sandbox {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
+    types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
+}
 
 } // namespace fennick::sandbox
