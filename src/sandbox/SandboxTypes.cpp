@@ -1,6 +1,7 @@
 #include "sandbox/SandboxTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "sandbox/jelly/JellyObject.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
 #include "sandbox/trajectory/TrajectoryCallOptimazed.h"
@@ -11,6 +12,7 @@ namespace fennick::sandbox {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
     types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
+    types.Add<JellyObject>();
 }
 
 } // namespace fennick::sandbox
