@@ -2,6 +2,10 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "sandbox/jelly/JellyObject.h"
+#include "sandbox/obstacles/DragObject.h"
+#include "sandbox/obstacles/DynamicObstacle.h"
+#include "sandbox/obstacles/ObstacleMultiplySpeed.h"
+#include "sandbox/obstacles/SceneEventObjects.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
 #include "sandbox/trajectory/TrajectoryCallOptimazed.h"
@@ -12,6 +16,7 @@ namespace fennick::sandbox {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
     types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
+    types.Add<DynamicObstacle, Moving, Rotating, ObstacleMultiplySpeed, DragObject, DestroyObject, CreateObject>();
     types.Add<JellyObject>();
 }
 

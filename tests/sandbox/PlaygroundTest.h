@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TypeBuilder.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,16 @@
 #include "ui/UiTypes.h"
 
 namespace fennick::sandbox {
+
+/// Counts the calls that wiring makes to its `Count`.
+class Tally final : public Component {
+public:
+    static void Describe(TypeBuilder<Tally>& type) {
+        type.Operation("Count", [](Tally& tally) { ++tally.count; });
+    }
+
+    int count = 0;
+};
 
 /// The sandbox's level pieces on the real engine, with every layer below registered and the shipped assets behind
 /// the test's own.
@@ -30,6 +41,7 @@ protected:
         session::RegisterTypes(types);
         ui::RegisterTypes(types);
         RegisterTypes(types);
+        types.Add<Tally>();
         InstallMore(types);
     }
 

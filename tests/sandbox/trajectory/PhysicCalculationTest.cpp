@@ -1,7 +1,6 @@
 #include "sandbox/trajectory/PhysicCalculation.h"
 #include "../PlaygroundTest.h"
 #include "engine/data/Assets.h"
-#include "engine/data/TypeBuilder.h"
 #include "engine/math/Rotations.h"
 #include "engine/scene/World.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
@@ -12,16 +11,6 @@ namespace fennick::sandbox {
 namespace {
 
 using namespace testing;
-
-/// Counts the calls that wiring makes.
-class Tally final : public Component {
-public:
-    static void Describe(TypeBuilder<Tally>& type) {
-        type.Operation("Count", [](Tally& tally) { ++tally.count; });
-    }
-
-    int count = 0;
-};
 
 /// Counts the contacts it is let to react to.
 class CountingReact final : public PhysicReact {
@@ -34,7 +23,7 @@ private:
 
 class PhysicCalculationTest : public PlaygroundTest {
 protected:
-    void InstallMore(TypeRegistry& types) override { types.Add<Tally, CountingReact>(); }
+    void InstallMore(TypeRegistry& types) override { types.Add<CountingReact>(); }
 
     void SetUp() override {
         PlaygroundTest::SetUp();
