@@ -1,18 +1,9 @@
 #pragma once
 
+#include "SandboxFixture.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/SceneObject.h"
-#include "events/EventsTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "meta/MetaTypes.h"
-#include "persistence/PersistenceTypes.h"
-#include "presentation/PresentationTypes.h"
-#include "sandbox/SandboxTypes.h"
-#include "session/SessionTypes.h"
-#include "support/EngineTest.h"
-#include "ui/UiTypes.h"
 
 namespace fennick::sandbox {
 
@@ -26,21 +17,11 @@ public:
     int count = 0;
 };
 
-/// The sandbox's level pieces on the real engine, with every layer below registered and the shipped assets behind
-/// the test's own.
-class PlaygroundTest : public EngineTest {
+/// The sandbox's level pieces on the real engine, with a floor to throw things on.
+class PlaygroundTest : public SandboxFixture {
 protected:
-    void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
-
-    void Install(Engine& /*engine*/, TypeRegistry& types) override {
-        foundation::RegisterTypes(types);
-        events::RegisterTypes(types);
-        persistence::RegisterTypes(types);
-        presentation::RegisterTypes(types);
-        meta::RegisterTypes(types);
-        session::RegisterTypes(types);
-        ui::RegisterTypes(types);
-        RegisterTypes(types);
+    void Install(Engine& engine, TypeRegistry& types) override {
+        SandboxFixture::Install(engine, types);
         types.Add<Tally>();
         InstallMore(types);
     }
