@@ -109,6 +109,11 @@ TEST_F(ObstacleTest, ASpeedCurveScalesTheStartSpeedUntilItIsDisabled) {
     EXPECT_NEAR(obstacle.Speed(), 0.5f * 2, 0.05f);
     multiply.SetEnabled(false);
     EXPECT_EQ(obstacle.Speed(), 0.5f);
+
+    // One disabled before its first frame has no start speed yet, and leaves the obstacle's alone.
+    DynamicObstacle& other = Obstacle(fmt::format(R"({}, "_speed": 0.7)", Slide));
+    other.Owner().Add<ObstacleMultiplySpeed>().SetEnabled(false);
+    EXPECT_EQ(other.Speed(), 0.7f);
 }
 
 } // namespace

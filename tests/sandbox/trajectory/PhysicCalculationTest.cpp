@@ -110,6 +110,13 @@ TEST_F(PhysicCalculationTest, AReactorIgnoresTheContactsOfAPreSimulationUntilThe
 
     RunFor(0.5);
     EXPECT_EQ(react.contacts, 1) << "the real fall counts";
+
+    // Deactivated before the frame ends, it still stops ignoring contacts.
+    physic.ShowTrajectory(Thrown(), {5, 2, 0}, {}, {});
+    ball.SetActive(false);
+    Step();
+    ball.SetActive(true);
+    EXPECT_FALSE(react.IsSimulationEnabled());
 }
 
 TEST_F(PhysicCalculationTest, ADisplayInPhysicModeShowsTheSimulatedPathUpToTheSecondBounce) {
