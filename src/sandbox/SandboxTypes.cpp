@@ -10,10 +10,12 @@
 #include "sandbox/obstacles/ObstacleMultiplySpeed.h"
 #include "sandbox/obstacles/SceneEventObjects.h"
 #include "sandbox/player/SinglePlayer.h"
+#include "sandbox/spells/SpellsConfig.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
 #include "sandbox/trajectory/TrajectoryCallOptimazed.h"
 #include "sandbox/trajectory/TrajectoryDisplay.h"
+#include "sandbox/weapons/SimpleProjectileWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -32,6 +34,12 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<DynamicObstacle, Moving, Rotating, ObstacleMultiplySpeed, Booster, DragObject, DestroyObject,
               CreateObject>();
     types.Add<JellyObject>();
+
+    // Spells and their recipes.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+
+    // Weapons and projectiles.
+    types.Add<SimpleProjectileWeapon, SimpleProjectile>();
 }
 
 } // namespace fennick::sandbox
