@@ -1,15 +1,24 @@
 #include "sandbox/SandboxTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "sandbox/damage/BloadEmitor.h"
+#include "sandbox/damage/DamagableKiller.h"
+#include "sandbox/damage/DamagableProgressBar.h"
+#include "sandbox/damage/DamagableWithShield.h"
 #include "sandbox/damage/DamagablesEffect.h"
+#include "sandbox/damage/DamageCollider.h"
 #include "sandbox/damage/Damageable.h"
+#include "sandbox/damage/Explosion.h"
+#include "sandbox/damage/HitReactions.h"
 #include "sandbox/jelly/JellyObject.h"
 #include "sandbox/obstacles/Booster.h"
 #include "sandbox/obstacles/DragObject.h"
 #include "sandbox/obstacles/DynamicObstacle.h"
 #include "sandbox/obstacles/ObstacleMultiplySpeed.h"
 #include "sandbox/obstacles/SceneEventObjects.h"
+#include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
+#include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
 #include "sandbox/spells/SpellsConfig.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
@@ -20,11 +29,13 @@
 namespace fennick::sandbox {
 
 void RegisterTypes(TypeRegistry& types) {
-    // Damageables, their sides and what hurts them.
-    types.Add<Damageable, DamagablesEffect>();
+    // Damageables, their sides, what hurts them and how they react.
+    types.Add<Damageable, DamagableWithShield, DamagableProgressBar, DamagablesEffect>();
+    types.Add<DamageCollider, Explosion, DamagableKiller, RepulsionDamagableEffect, RagdollDirectionDamagableEffect,
+              BloadEmitor>();
 
     // The player object.
-    types.Add<SinglePlayer>();
+    types.Add<SinglePlayer, PlayerLogic, VirtualCameraPlayerTargetSetter>();
 
     // Trajectory previews and the bodies that a pre-simulation puts back.
     types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
