@@ -20,6 +20,12 @@
 #include "sandbox/enemies/LookAtNearestEnemy.h"
 #include "sandbox/enemies/RangeAttackEnemy.h"
 #include "sandbox/enemies/SkillVFX.h"
+#include "sandbox/jelly/JellyObject.h"
+#include "sandbox/obstacles/Booster.h"
+#include "sandbox/obstacles/DragObject.h"
+#include "sandbox/obstacles/DynamicObstacle.h"
+#include "sandbox/obstacles/ObstacleMultiplySpeed.h"
+#include "sandbox/obstacles/SceneEventObjects.h"
 #include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
@@ -28,6 +34,10 @@
 #include "sandbox/ragdolls/RagdollHandler.h"
 #include "sandbox/ragdolls/RagdollVisuals.h"
 #include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/trajectory/PhysicBodyBase.h"
+#include "sandbox/trajectory/PhysicCalculatedBody.h"
+#include "sandbox/trajectory/TrajectoryCallOptimazed.h"
+#include "sandbox/trajectory/TrajectoryDisplay.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
 
 namespace fennick::sandbox {
@@ -47,6 +57,15 @@ void RegisterTypes(TypeRegistry& types) {
     // Enemies and their minds.
     types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, RangeAttackEnemy, LookAtNearestEnemy, EnemyAnimator,
               EnemyTowerAnimator, EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
+
+    // Trajectory previews and the bodies that a pre-simulation puts back.
+    types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
+    types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
+
+    // Level pieces: obstacles, props and the jelly.
+    types.Add<DynamicObstacle, Moving, Rotating, ObstacleMultiplySpeed, Booster, DragObject, DestroyObject,
+              CreateObject>();
+    types.Add<JellyObject>();
 
     // Spells and their recipes.
     types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
