@@ -33,7 +33,7 @@ void AIFollowPlayer::StartFollowing() {
     }
     _agent->SetEnabled(true);
     Plan();
-    _recalculateRoutine = StartRoutine(Recalculate(_recalulatePathTime));
+    _recalculateRoutine = StartRoutine(Recalculate());
 }
 
 void AIFollowPlayer::StopFollowing() {
@@ -41,9 +41,9 @@ void AIFollowPlayer::StopFollowing() {
     _recalculateRoutine = {};
 }
 
-Routine AIFollowPlayer::Recalculate(float seconds) {
+Routine AIFollowPlayer::Recalculate() {
     while (true) {
-        co_await Seconds(seconds);
+        co_await Seconds(_recalulatePathTime);
         Plan();
     }
 }

@@ -29,7 +29,7 @@ private:
 
     void StartFollowing();
     void StopFollowing();
-    Routine Recalculate(float seconds);
+    Routine Recalculate();
     void Plan();
 
     /// Empty when there is none.

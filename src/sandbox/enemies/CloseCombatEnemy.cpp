@@ -22,7 +22,7 @@ void CloseCombatEnemy::OnCreate() {
 }
 
 void CloseCombatEnemy::StartAttack() {
-    StartRoutine(Attack(_delayBetweenAttack));
+    StartRoutine(Attack());
 }
 
 Handle<Damageable> CloseCombatEnemy::Target() const {
@@ -35,9 +35,9 @@ Handle<Damageable> CloseCombatEnemy::Target() const {
     ThrowUnknownTarget("_target", static_cast<int>(_target));
 }
 
-Routine CloseCombatEnemy::Attack(float delay) {
+Routine CloseCombatEnemy::Attack() {
     while (true) {
-        co_await Seconds(delay);
+        co_await Seconds(_delayBetweenAttack);
         const Handle<Damageable> target = Target();
         if (target && glm::distance(target->GetTransform().Position(), GetTransform().Position()) < _rangeToAttack &&
             _damagable->IsAlive()) {

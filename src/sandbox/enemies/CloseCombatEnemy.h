@@ -24,7 +24,7 @@ private:
     void OnEnable() override { StartAttack(); }
     void OnDebugDrawSelected(DebugDraw& draw) override;
 
-    Routine Attack(float delay);
+    Routine Attack();
 
     /// Empty when there is none.
     Handle<Damageable> Target() const;

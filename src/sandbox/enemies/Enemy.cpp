@@ -38,10 +38,11 @@ void Enemy::OnHPChange(int value) {
 }
 
 void Enemy::Death(bool isAutoDestroy) {
-    if (_isDeadProgress) {
-        return;
+    // A damageable raises its hit points of 0 before its death, so a death wired to this finds the corpse made
+    // already; the timer starts all the same.
+    if (!_isDeadProgress) {
+        DeathStep();
     }
-    DeathStep();
     if (isAutoDestroy && Owner().IsActiveInHierarchy()) {
         StartRoutine(CorpseTimer(_aiConfig->CorpseTime()));
     }

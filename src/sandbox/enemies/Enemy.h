@@ -32,7 +32,8 @@ public:
     Handle<Damageable> Damagable() const { return _damagable; }
     bool IsDeadProgress() const { return _isDeadProgress; }
 
-    /// Dies now, unless it is dying already; with `isAutoDestroy`, its object goes `CorpseTime` seconds later.
+    /// Dies now, unless it is dying already; with `isAutoDestroy`, its object goes `CorpseTime` seconds later
+    /// either way.
     void Death(bool isAutoDestroy);
 
     /// Removes its object.

@@ -34,9 +34,12 @@ void EnemyDeathAnimation::OnDead(Enemy::DeathState state) {
         return;
     }
     if (_rendererToChangeMaterial) {
-        _rendererToChangeMaterial->SetMaterial(_config->DeathMaterial());
+        // A body is drawn limb by limb, each limb's renderer below the one it hangs from; all of it turns.
+        for (const Handle<Renderer>& renderer : _rendererToChangeMaterial->Owner().FindAllInChildren<Renderer>()) {
+            renderer->SetMaterial(_config->DeathMaterial());
+        }
     }
-    _ragdoll->SetRagdollActive(true);
+    _ragdoll->SetIsRagdollActive(true);
     _ragdoll->CenterBody()->SetVelocity(_enemy->Damagable()->RagdollDir());
     if (_mainEnemyCollider) {
         _mainEnemyCollider->SetEnabled(false);
@@ -55,7 +58,7 @@ Routine EnemyDeathAnimation::Lie() {
     while (center && glm::length(center->Velocity()) > _config->MINVelocity()) {
         co_await NextFrame();
     }
-    _ragdoll->SetRagdollActive(false);
+    _ragdoll->SetIsRagdollActive(false);
     TweenHeight(GetTransform(), _config->DisposeYPoint(), _config->DisposeTime()).Then({this, [this] {
                                                                                             if (_enemy) {
                                                                                                 _enemy->Destroy();

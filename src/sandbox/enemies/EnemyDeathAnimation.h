@@ -12,7 +12,7 @@ namespace fennick::sandbox {
 class Ragdoll;
 
 /// Lays a dead enemy out: it turns the colour of death and falls limp, lies until it has settled, then sinks out of
-/// sight and is removed.
+/// sight and is removed. The colour is given to the body's renderer and to every renderer below it.
 class EnemyDeathAnimation final : public Component {
 public:
     static void Describe(TypeBuilder<EnemyDeathAnimation>& type);

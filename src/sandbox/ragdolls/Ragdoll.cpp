@@ -11,10 +11,10 @@ void Ragdoll::Describe(TypeBuilder<Ragdoll>& type) {
         .Field("_colliders", &Ragdoll::_colliders)
         .Field("_onEnableRagdoll", &Ragdoll::_onEnableRagdoll)
         .Field("_onDisableRagdoll", &Ragdoll::_onDisableRagdoll)
-        .Operation("SetRagdollActive", &Ragdoll::SetRagdollActive);
+        .Operation("SetIsRagdollActive", &Ragdoll::SetIsRagdollActive);
 }
 
-void Ragdoll::SetRagdollActive(bool isActive) {
+void Ragdoll::SetIsRagdollActive(bool isActive) {
     const float share = _rbs.empty() ? _mass : _mass / static_cast<float>(_rbs.size());
     for (const Handle<RigidBody>& body : _rbs) {
         if (body) {

@@ -16,13 +16,13 @@ public:
 
     /// On, the bodies are dynamic and their colliders enabled; off, kinematic and disabled. Either way the total
     /// mass is shared out evenly.
-    void SetRagdollActive(bool isActive);
+    void SetIsRagdollActive(bool isActive);
 
     /// The body that a push at death is given.
     Handle<RigidBody> CenterBody() const { return _centerBody; }
 
 private:
-    void OnCreate() override { SetRagdollActive(false); }
+    void OnCreate() override { SetIsRagdollActive(false); }
 
     float _mass = 20;
     std::vector<Handle<RigidBody>> _rbs;

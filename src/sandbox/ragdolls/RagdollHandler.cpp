@@ -118,12 +118,11 @@ void RagdollHandler::DeactivateAll() {
 
 void RagdollHandler::SetParameters(Asset<RagdollBodyParameters> parameters) {
     _parameters = std::move(parameters);
-    for (const Handle<Bone>& bone : bones) {
-        const Handle<BonePhysics> physics = bone ? bone->Physics() : Handle<BonePhysics>();
-        if (physics && _parameters) {
-            physics->SetParameters(_parameters->Find(physics->ragdollType));
-        }
+    if (!_parameters) {
+        return;
     }
+    ForEachBody(
+        [this](BonePhysics& physics, RigidBody&) { physics.SetParameters(_parameters->Find(physics.ragdollType)); });
 }
 
 } // namespace fennick::sandbox

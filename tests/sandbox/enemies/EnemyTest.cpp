@@ -49,8 +49,12 @@ TEST_F(EnemyTest, AGruntRunsToThePlayerStrikesAndOnceKilledGoesLimpLiesSinksAndG
     EXPECT_FALSE(pelvis.Require<RigidBody>().IsKinematic());
     EXPECT_TRUE(head.Require<Collider>().IsEnabled());
     EXPECT_FALSE(grunt->FindChild("Shadow")->IsActive());
-    EXPECT_EQ(Below(*grunt, "Pelvis/Spine").Require<MeshRenderer>().GetMaterial(),
-              AIConfig::Instance()->DeathMaterial());
+    for (const std::string_view limb : {"Pelvis", "Pelvis/Spine", "Pelvis/Spine/Head", "Pelvis/LegR"}) {
+        EXPECT_EQ(Below(*grunt, limb).Require<MeshRenderer>().GetMaterial(), AIConfig::Instance()->DeathMaterial())
+            << limb;
+    }
+    EXPECT_NE(grunt->FindChild("Shadow")->Require<MeshRenderer>().GetMaterial(), AIConfig::Instance()->DeathMaterial())
+        << "only the body";
 
     const int struck = player.HP();
     enemy.Damagable()->DealDamage(1, Team::Player);
@@ -103,6 +107,22 @@ TEST_F(EnemyTest, TheLivingAreListedInOrderOfEnablingAndAWiredDeathRemovesTheCor
     EXPECT_THAT(log->states, ElementsAre(State::Die, State::Destroy));
     EXPECT_FALSE(object);
     EXPECT_THAT(secondLog->states, ElementsAre(State::Die)) << "a death without a timer leaves the corpse to others";
+
+    // Wired to the damageable's death, which comes after its hit points of 0 have made the corpse, the timer still
+    // runs.
+    const Handle<SceneObject> wiredObject = Spawn(R"({"name": "Wired", "components": [
+        {"type": "RigidBody", "gravity": false}, {"type": "SphereCollider"},
+        {"type": "Damageable", "_team": "Enemy", "_maxHp": 3,
+         "_events": {"OnDead": [{"target": "#Enemy", "operation": "Death", "argument": true}]}},
+        {"type": "Enemy"}]})");
+    const auto wiredLog = Watch(wiredObject->Require<Enemy>());
+    wiredObject->Require<Damageable>().DealDamage(3, Team::Player);
+    EXPECT_THAT(wiredLog->states, ElementsAre(State::Die));
+    RunFor(0.95);
+    EXPECT_TRUE(wiredObject);
+    RunFor(0.1);
+    EXPECT_THAT(wiredLog->states, ElementsAre(State::Die, State::Destroy));
+    EXPECT_FALSE(wiredObject);
 }
 
 TEST_F(EnemyTest, AnEffectShowsAMomentAfterDeathAndAnObjectGoesOnTime) {

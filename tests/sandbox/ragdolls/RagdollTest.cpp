@@ -57,12 +57,12 @@ TEST_F(RagdollTest, SharesItsMassAndSwitchesBodiesCollidersAndEventsTogether) {
     check(false);
     EXPECT_EQ(ragdoll.CenterBody().Get(), doll.FindChild("Pelvis")->Find<RigidBody>().Get());
 
-    ragdoll.SetRagdollActive(true);
+    ragdoll.SetIsRagdollActive(true);
     check(true);
     for (const Handle<RigidBody>& body : Bodies(doll)) {
         body->SetMass(1);
     }
-    ragdoll.SetRagdollActive(false);
+    ragdoll.SetIsRagdollActive(false);
     check(false);
 }
 
@@ -76,7 +76,7 @@ TEST_F(RagdollTest, FallsLimpInOnePieceAndHoldsStillWhenSwitchedOff) {
         EXPECT_GT(body->Position().y, 2) << "kinematic bodies hang where they are";
     }
 
-    ragdoll.SetRagdollActive(true);
+    ragdoll.SetIsRagdollActive(true);
     ragdoll.CenterBody()->SetVelocity({2, 0, 0});
     RunFor(4);
     for (const Handle<RigidBody>& body : bodies) {
@@ -97,7 +97,7 @@ TEST_F(RagdollTest, FallsLimpInOnePieceAndHoldsStillWhenSwitchedOff) {
         EXPECT_THAT(object.GetTransform().ToWorld(anchor), IsNear(parent.ToWorld(onParent), 0.05f)) << limb;
     }
 
-    ragdoll.SetRagdollActive(false);
+    ragdoll.SetIsRagdollActive(false);
     std::vector<Vector3> resting;
     for (const Handle<RigidBody>& body : bodies) {
         resting.push_back(body->Position());
@@ -116,7 +116,8 @@ protected:
         SceneObject& root = Spawn(R"({"name": "Skeleton", "components": [{"type": "RagdollHandler",
                 "bones": ["Pelvis#Bone", "Pelvis/Knee#Bone", "Pelvis/Knee/Foot#Bone", "Empty#Bone"]}],
             "children": [{"name": "Empty", "components": [{"type": "Bone", "Physics": "Inner#BonePhysics"}],
-                "children": [{"name": "Inner", "components": [{"type": "BonePhysics", "ragdollType": "Head"}]}]},
+                "children": [{"name": "Inner", "components": [{"type": "BoxCollider"},
+                    {"type": "BonePhysics", "ragdollType": "Head", "_collider": "#BoxCollider"}]}]},
             {"name": "Pelvis", "components": [
                 {"type": "RigidBody", "kinematic": true, "gravity": false, "freeze": ["PositionY"]},
                 {"type": "BoxCollider"}, {"type": "BonePhysics", "ragdollType": "Pelvis"}, {"type": "Bone"}],
@@ -191,7 +192,7 @@ TEST_F(RagdollHandlerTest, GivesEachBoneTheParametersOfItsTypeAndLeavesTheFeetAl
         {"type": "LeftKnee", "mass": 2, "drag": 0.25, "angularDrag": 1, "useGravity": false,
          "physicsMaterial": "Ragdolls/Rubber", "lowTwist": {"limit": -5}, "highTwist": {"limit": 10},
          "swing1": {"limit": 15, "bounciness": 0.2, "contactDistance": 3}, "swing2": {"limit": 25}},
-        {"type": "LeftKnee", "mass": 9}]})");
+        {"type": "LeftKnee", "mass": 9}, {"type": "Head", "physicsMaterial": "Ragdolls/Rubber"}]})");
     RagdollHandler& handler = Skeleton();
     RigidBody& pelvis = Body(handler, "Pelvis");
     RigidBody& knee = Body(handler, "Pelvis/Knee");
@@ -221,6 +222,8 @@ TEST_F(RagdollHandlerTest, GivesEachBoneTheParametersOfItsTypeAndLeavesTheFeetAl
     EXPECT_EQ(limits.swing1, (JointLimit{15, 0.2f, 3}));
     EXPECT_EQ(limits.swing2, JointLimit{25});
     EXPECT_FLOAT_EQ(pelvis.Mass(), 3.125f) << "a bone without an entry keeps what it has";
+    EXPECT_FALSE(Below(handler.Owner(), "Empty/Inner").Require<Collider>().GetMaterial())
+        << "a bone without a body is passed over";
 }
 
 } // namespace
