@@ -1,0 +1,17 @@
+#include "console/commands/ConsoleCommands.h"
+
+#include "console/commands/CurrencyConsoleCommands.h"
+#include "console/commands/GameEventsCommands.h"
+#include "console/commands/LevelManagerConsoleCommands.h"
+#include "console/commands/ObjectConfigConsoleCommands.h"
+
+namespace fennick::console {
+
+void DeclareCommands(CommandRegistry& registry) {
+    registry.Declare<ObjectConfigConsoleCommands>();
+    registry.Declare<LevelManagerConsoleCommands>();
+    registry.Declare<CurrencyConsoleCommands>();
+    registry.Declare<GameEventsCommands>();
+}
+
+} // namespace fennick::console
