@@ -19,6 +19,12 @@ namespace fennick::console {
 /// test's own.
 class ConsoleFixture : public EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The shipped one names the game's popups, which this layer does not know.
+        WriteAsset("Configs/PopupsConfig", R"({"type": "PopupsConfig"})");
+    }
+
     void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
 
     void Install(Engine&, TypeRegistry& types) override {

@@ -1,6 +1,7 @@
 #include "console/overlay/ConsoleWindow.h"
 
 #include "console/commands/ConsoleCommands.h"
+#include "engine/canvas/AnchoredRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/TextField.h"
@@ -133,7 +134,8 @@ void ConsoleWindow::ShowNewEntries() {
     if (entries.empty()) {
         return;
     }
-    const bool followsEnd = _log->NormalizedPosition() <= FollowReach;
+    const bool followsEnd = _log->NormalizedPosition() <= FollowReach ||
+                            _lines->Require<AnchoredRect>().Size().y <= _log->GetRect().Size().y;
     for (const LogEntry& entry : entries) {
         Text& line = NextLine();
         line.SetText(entry.message);

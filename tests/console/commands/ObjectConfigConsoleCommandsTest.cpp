@@ -35,8 +35,6 @@ protected:
     void SetUp() override {
         ConsoleFixture::SetUp();
         WriteAsset("Configs/TuningConfig", R"({"type": "TuningConfig"})");
-        // The shipped one names the game's popups, which this layer does not know.
-        WriteAsset("Configs/PopupsConfig", R"({"type": "PopupsConfig"})");
         _commands.Declare<ObjectConfigConsoleCommands>();
     }
 
