@@ -4,6 +4,8 @@
 #include "sandbox/damage/DamagablesEffect.h"
 #include "sandbox/damage/Damageable.h"
 #include "sandbox/player/SinglePlayer.h"
+#include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/weapons/SimpleProjectileWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -13,6 +15,12 @@ void RegisterTypes(TypeRegistry& types) {
 
     // The player object.
     types.Add<SinglePlayer>();
+
+    // Spells and their recipes.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+
+    // Weapons and projectiles.
+    types.Add<SimpleProjectileWeapon, SimpleProjectile>();
 }
 
 } // namespace fennick::sandbox

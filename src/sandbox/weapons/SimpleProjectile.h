@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sandbox/weapons/ProjectileBase.h"
+
+namespace fennick::sandbox {
+
+/// Flies straight along its forward axis and spends itself on the first target it meets, which it damages or
+/// heals. It leaves its hit effect where it ends, whatever ends it, so a hit leaves two.
+class SimpleProjectile : public ProjectileBase {
+public:
+    static void Describe(TypeBuilder<SimpleProjectile>& type);
+
+    /// Optional.
+    const Asset<SceneObject>& HitTemplate() const { return _hitTemplate; }
+
+    /// A heal when `isDamageOrHeal` is false.
+    void Init(int value, bool isDamageOrHeal);
+
+protected:
+    float MoveTick(float dt, float speed) override;
+    void OnEnterToTarget(Damageable& damageable) override;
+    virtual void DealDamage(Damageable& damageable);
+
+    /// A copy of the hit effect where the projectile stands and as it is turned, at the top of the scene.
+    void CreateHitEffect();
+
+    /// Whether copies may go into the scene now: not while it is being torn down.
+    bool CanSpawn() const;
+
+    void OnDestroy() override;
+
+private:
+    Asset<SceneObject> _hitTemplate;
+    int _damage = 0;
+    bool _isDamageOrHeal = false;
+};
+
+} // namespace fennick::sandbox
