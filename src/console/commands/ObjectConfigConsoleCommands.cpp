@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 namespace fennick::console {
 
 using persistence::ObjectConfig;
@@ -120,6 +122,16 @@ std::string ObjectConfigConsoleCommands::CleanTypeName(const ValueType& type) {
     EraseArgument(name, "allocator");
     EraseArgument(name, "less");
     Replace(name, " >", ">");
+    // The maths types by the names the engine gives them.
+    static const std::pair<std::regex, std::string_view> maths[] = {
+        {std::regex(R"(vec<(\d), float, \(?qualifier\)0>)"), "vector$1"},
+        {std::regex(R"(vec<(\d), int, \(?qualifier\)0>)"), "vector$1int"},
+        {std::regex(R"(qua<float, \(?qualifier\)0>)"), "quaternion"},
+        {std::regex(R"(mat<4, 4, float, \(?qualifier\)0>)"), "matrix4"},
+    };
+    for (const auto& [pattern, replacement] : maths) {
+        name = std::regex_replace(name, pattern, std::string(replacement));
+    }
     return ToLower(name);
 }
 

@@ -52,6 +52,7 @@ void ConsoleWindow::SetOpen(bool isOpen) {
     _panel->SetActive(isOpen);
     if (isOpen) {
         _input->BeginEdit();
+        ShowNewEntries();
         _log->SetNormalizedPosition(0);
     }
 }
@@ -87,14 +88,16 @@ void ConsoleWindow::OnLateUpdate() {
         std::erase(line, ToggleLetter);
         _input->SetText(line);
     }
-    ShowNewEntries();
+    if (IsOpen()) {
+        ShowNewEntries();
+    }
 }
 
 void ConsoleWindow::Hear(const LogEntry& entry) {
     const std::scoped_lock lock(_entriesLock);
     _newEntries.push_back(entry);
     if (_newEntries.size() > static_cast<std::size_t>(_maxLines)) {
-        _newEntries.erase(_newEntries.begin());
+        _newEntries.pop_front();
     }
 }
 
@@ -126,7 +129,7 @@ void ConsoleWindow::Recall(int step) {
 }
 
 void ConsoleWindow::ShowNewEntries() {
-    std::vector<LogEntry> entries;
+    std::deque<LogEntry> entries;
     {
         const std::scoped_lock lock(_entriesLock);
         entries.swap(_newEntries);

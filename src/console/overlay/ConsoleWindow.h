@@ -18,7 +18,7 @@ namespace fennick::console {
 
 /// The developer console on the canvas: a panel with the log over an input line, which the backquote key opens and
 /// closes. Return runs the line, and the up and down arrows walk through the lines run before. Every entry of the
-/// engine's log from the console's creation on shows in it, the latest `_maxLines` of them.
+/// engine's log from the console's creation on shows in it, the latest `_maxLines` of them, once it is open.
 class ConsoleWindow final : public Component {
 public:
     static void Describe(TypeBuilder<ConsoleWindow>& type);
@@ -61,7 +61,8 @@ private:
 
     // Entries can come from any thread.
     std::mutex _entriesLock;
-    std::vector<LogEntry> _newEntries;
+    /// Kept while the console is closed, so that a game that never opens it makes no lines.
+    std::deque<LogEntry> _newEntries;
     std::unique_ptr<LogTap> _tap;
 };
 

@@ -83,6 +83,17 @@ TEST(RegexField, TakesThePropertyBetweenAngleBracketsOrDropsTheUnderscores) {
     EXPECT_EQ(ObjectConfigConsoleCommands::RegexField("a_b<c_d"), "c_d");
 }
 
+TEST(CleanTypeName, IsTheShortNameWithoutTheStandardLibrarysNoise) {
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::string>), "string");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::vector<std::string>>), "vector<string>");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::map<std::string, int>>), "map<string, int>");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::optional<float>>), "optional<float>");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<Vector3>), "vector3");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::vector<Vector2Int>>), "vector<vector2int>");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<Quaternion>), "quaternion");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<Color>), "color");
+}
+
 TEST_F(ObjectConfigConsoleCommandsTest, GetFindsAFieldByIndexOrCleanedNameAndReturnsItsValue) {
     EXPECT_THAT(Run("cfg.members.get tuningconfig 1"), ElementsAre(R"(title : "Tuning")", R"("Tuning")"));
     EXPECT_THAT(Run("cfg.members.get tuningconfig SPEED"), ElementsAre("speed : 1.0", "1.0"));

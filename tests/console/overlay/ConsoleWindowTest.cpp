@@ -133,10 +133,11 @@ TEST_F(ConsoleWindowTest, ShowsTheLatestLogEntriesInTheirColours) {
     Log::Error("broken");
     Step();
     TakeErrors();
+    EXPECT_THAT(ShownLines(), IsEmpty());
+    TapKey(Key::Backquote);
     EXPECT_THAT(ShownLines(), ElementsAre(Pair("careful", Color{1, 1, 0, 1}), Pair("plain", PlainColor()),
                                           Pair("broken", Color{1, 0, 0, 1})));
 
-    TapKey(Key::Backquote);
     Type("nonsense here");
     EXPECT_THAT(ShownLines(), ElementsAre(Pair("broken", _), Pair("> nonsense here", _),
                                           Pair(R"(There is no command "nonsense")", Color{1, 0, 0, 1})));
