@@ -4,7 +4,7 @@
 #include "sandbox/damage/DamagablesEffect.h"
 #include "sandbox/damage/Damageable.h"
 #include "sandbox/player/SinglePlayer.h"
-#include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/spells/SpellCollector.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
 
 namespace fennick::sandbox {
@@ -16,8 +16,8 @@ void RegisterTypes(TypeRegistry& types) {
     // The player object.
     types.Add<SinglePlayer>();
 
-    // Spells and their recipes.
-    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+    // Spells, their recipes and the player's spell holder.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell, SpellCollector>();
 
     // Weapons and projectiles.
     types.Add<SimpleProjectileWeapon, SimpleProjectile>();
