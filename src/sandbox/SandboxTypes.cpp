@@ -6,6 +6,18 @@
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/spells/SpellCollector.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsData.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsProjectile.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsWeapon.h"
+#include "sandbox/weapons/lighting/LightingData.h"
+#include "sandbox/weapons/lighting/LightingProjectile.h"
+#include "sandbox/weapons/lighting/LightingWeapon.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeData.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeProjectile.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeWeapon.h"
+#include "sandbox/weapons/meteor/MeteorData.h"
+#include "sandbox/weapons/meteor/MeteorProjectile.h"
+#include "sandbox/weapons/meteor/MeteorWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -21,6 +33,10 @@ void RegisterTypes(TypeRegistry& types) {
 
     // Weapons and projectiles.
     types.Add<SimpleProjectileWeapon, SimpleProjectile>();
+    types.Add<CirculImpulsData, CirculImpulsWeapon, CirculImpulsProjectile>();
+    types.Add<LightingData, LightingWeapon, LightingProjectile>();
+    types.Add<MeteorData, MeteorWeapon, MeteorProjectile>();
+    types.Add<LightingAirStrikeData, LightingAirStrikeWeapon, LightingAirStrikeProjectile>();
 }
 
 } // namespace fennick::sandbox

@@ -29,12 +29,7 @@ protected:
 
     /// A bare bolt of the test's spell, from `from` along +z.
     SimpleProjectile& FireBolt(Damageable::Team team, bool isDamageOrHeal, const Vector3& from = {}) {
-        auto& bolt = Instantiate(Assets::Get().Load<Template>("Templates/Test/Bolt"), {.position = from})
-                         .Require<SimpleProjectile>();
-        const std::shared_ptr<const SpellData> spell = Spell().Share();
-        const auto& data = dynamic_cast<const SimpleSpellData&>(*spell->Data());
-        bolt.InitBase(team, std::shared_ptr<const StatBase>(spell, &data.Stats()),
-                      std::shared_ptr<const SpellDataBase<>>(spell, &data), {});
+        auto& bolt = Launch<SimpleProjectile>("Templates/Test/Bolt", team, from);
         bolt.Init(4, isDamageOrHeal);
         return bolt;
     }
@@ -201,6 +196,37 @@ TEST_F(WeaponBaseTest, AWeaponDeactivatedInTheMiddleOfAReloadFiresAgainOnceBack)
     RunFor(1.2);
     ASSERT_THAT(shots, Not(IsEmpty()));
     EXPECT_THAT(shots[0] - back, AllOf(Ge(0.5), Lt(0.56))) << "a whole reload from the return";
+}
+
+TEST_F(WeaponBaseTest, AWeaponGivenTheDataOfAnotherKindOfSpellSaysWhichSpellAndWhatItNeeds) {
+    const struct {
+        std::string_view weapon, data, needed;
+    } cases[] = {
+        {"SimpleProjectileWeapon", "LightingData", "SimpleSpellData"},
+        {"Halvorn.Weapons.Lighting.LightingWeapon", "SimpleSpellData", "Halvorn.Weapons.Lighting.LightingData"},
+        {"Halvorn.Weapons.Meteor.MeteorWeapon", "LightingData", "Halvorn.Weapons.Meteor.MeteorData"},
+        {"Halvorn.Weapons.CirculImpuls.CirculImpulsWeapon", "MeteorData",
+         "Halvorn.Weapons.CirculImpuls.CirculImpulsData"},
+        {"Halvorn.Weapons.LightingAirStrike.LightingAirStrikeWeapon", "SimpleSpellData",
+         "Halvorn.Weapons.LightingAirStrike.LightingAirStrikeData"},
+    };
+    std::string spells;
+    for (const auto& each : cases) {
+        WriteAsset(fmt::format("Templates/Test/{}", each.weapon),
+                   fmt::format(R"({{"components": [{{"type": "{}"}}]}})", each.weapon));
+        spells += fmt::format(R"({}{{"name": "Odd {}", "_spellData": {{"type": "{}",
+            "_weaponBaseTemplate": "Templates/Test/{}"}}}})",
+                              spells.empty() ? "" : ", ", each.weapon, each.data, each.weapon);
+    }
+    WriteSpells(fmt::format("[{}]", spells));
+    Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
+    for (int index = 0; index < static_cast<int>(std::size(cases)); ++index) {
+        const auto& each = cases[index];
+        SCOPED_TRACE(each.weapon);
+        EXPECT_THAT([&] { SpawnWeapon(player, Spell(index)); },
+                    ThrowsMessage<InvalidOperationError>(AllOf(HasSubstr(fmt::format("\"Odd {}\"", each.weapon)),
+                                                               HasSubstr(each.data), HasSubstr(each.needed))));
+    }
 }
 
 } // namespace
