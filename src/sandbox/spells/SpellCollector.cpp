@@ -17,6 +17,8 @@ void SpellCollector::Describe(TypeBuilder<SpellCollector>& type) {
         .Operation<PickupType>("TakePickup", [](SpellCollector& self, PickupType type) { self.TakePickup(type); })
         .Operation("SetStartSpell", [](SpellCollector& self) { self.SetStartSpell(); })
         .Operation<PickupType>("SetStartSpell", [](SpellCollector& self, PickupType type) { self.SetStartSpell(type); })
+        .Operation<SpellData>("SelectSpell",
+                              [](SpellCollector& self, const SpellData& spell) { self.SelectSpell(spell); })
         .Operation("StartUse", &SpellCollector::StartUse)
         .Operation("EndUse", &SpellCollector::EndUse)
         .Operation("InvokeActivatedSpell", &SpellCollector::InvokeActivatedSpell)
