@@ -10,10 +10,20 @@
 #include "sandbox/damage/Damageable.h"
 #include "sandbox/damage/Explosion.h"
 #include "sandbox/damage/HitReactions.h"
+#include "sandbox/jelly/JellyObject.h"
+#include "sandbox/obstacles/Booster.h"
+#include "sandbox/obstacles/DragObject.h"
+#include "sandbox/obstacles/DynamicObstacle.h"
+#include "sandbox/obstacles/ObstacleMultiplySpeed.h"
+#include "sandbox/obstacles/SceneEventObjects.h"
 #include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
 #include "sandbox/spells/SpellCollector.h"
+#include "sandbox/trajectory/PhysicBodyBase.h"
+#include "sandbox/trajectory/PhysicCalculatedBody.h"
+#include "sandbox/trajectory/TrajectoryCallOptimazed.h"
+#include "sandbox/trajectory/TrajectoryDisplay.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
 #include "sandbox/weapons/circulimpuls/CirculImpulsData.h"
 #include "sandbox/weapons/circulimpuls/CirculImpulsProjectile.h"
@@ -38,6 +48,15 @@ void RegisterTypes(TypeRegistry& types) {
 
     // The player object.
     types.Add<SinglePlayer, PlayerLogic, VirtualCameraPlayerTargetSetter>();
+
+    // Trajectory previews and the bodies that a pre-simulation puts back.
+    types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
+    types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
+
+    // Level pieces: obstacles, props and the jelly.
+    types.Add<DynamicObstacle, Moving, Rotating, ObstacleMultiplySpeed, Booster, DragObject, DestroyObject,
+              CreateObject>();
+    types.Add<JellyObject>();
 
     // Spells, their recipes and the player's spell holder.
     types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell, SpellCollector>();
