@@ -74,5 +74,29 @@ TEST_F(WaterFamilyTest, ProjectilesLeaveNoHitEffectInAScenesTearingDown) {
     EXPECT_EQ(SpawnCounter::Made, made);
 }
 
+TEST_F(WaterFamilyTest, EachShippedSpellHurtsAnEnemyInFrontOfItsHolder) {
+    const std::vector<std::string> names = {"Water", "Steam", "Water_Cascade", "Laser"};
+    std::vector<Handle<Damageable>> enemies;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const auto& spells = SpellsConfig::Instance()->Spells();
+        const auto spell = std::ranges::find(spells, names[i], &SpellData::Name);
+        ASSERT_NE(spell, spells.end());
+        const float x = 30.0f * static_cast<float>(i);
+        Damageable& player = SpawnDamageable("Player", {x, 0, 0}, 100, "Player");
+        SceneObject& anchor = player.Owner().CreateChild("Anchor");
+        anchor.GetTransform().SetLocalPosition({0, 1, 0});
+        enemies.push_back(SpawnDamageable("Enemy", {x, 1, 3}, 100));
+        WeaponBase& weapon = Instantiate(*spell->Data()->WeaponBaseTemplate(), {.parent = anchor});
+        weapon.Init(player, *spell);
+        weapon.OnStartUse();
+        weapon.StartShot();
+    }
+    RunFor(4);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_LT(enemies[i]->HP(), 100) << names[i];
+    }
+}
+
 } // namespace
 } // namespace fennick::sandbox
