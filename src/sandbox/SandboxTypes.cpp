@@ -1,10 +1,43 @@
 #include "sandbox/SandboxTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "sandbox/damage/BloadEmitor.h"
+#include "sandbox/damage/DamagableKiller.h"
+#include "sandbox/damage/DamagableProgressBar.h"
+#include "sandbox/damage/DamagableWithShield.h"
 #include "sandbox/damage/DamagablesEffect.h"
+#include "sandbox/damage/DamageCollider.h"
 #include "sandbox/damage/Damageable.h"
+#include "sandbox/damage/Explosion.h"
+#include "sandbox/damage/HitReactions.h"
+#include "sandbox/enemies/AIConfig.h"
+#include "sandbox/enemies/AIFollowPlayer.h"
+#include "sandbox/enemies/CloseCombatEnemy.h"
+#include "sandbox/enemies/DestroyObjectOverTime.h"
+#include "sandbox/enemies/Enemy.h"
+#include "sandbox/enemies/EnemyAnimator.h"
+#include "sandbox/enemies/EnemyDeathAnimation.h"
+#include "sandbox/enemies/LookAtNearestEnemy.h"
+#include "sandbox/enemies/RangeAttackEnemy.h"
+#include "sandbox/enemies/SkillVFX.h"
+#include "sandbox/jelly/JellyObject.h"
+#include "sandbox/obstacles/Booster.h"
+#include "sandbox/obstacles/DragObject.h"
+#include "sandbox/obstacles/DynamicObstacle.h"
+#include "sandbox/obstacles/ObstacleMultiplySpeed.h"
+#include "sandbox/obstacles/SceneEventObjects.h"
+#include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
+#include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
+#include "sandbox/ragdolls/Ragdoll.h"
+#include "sandbox/ragdolls/RagdollBodyParameters.h"
+#include "sandbox/ragdolls/RagdollHandler.h"
+#include "sandbox/ragdolls/RagdollVisuals.h"
 #include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/trajectory/PhysicBodyBase.h"
+#include "sandbox/trajectory/PhysicCalculatedBody.h"
+#include "sandbox/trajectory/TrajectoryCallOptimazed.h"
+#include "sandbox/trajectory/TrajectoryDisplay.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
 #include "sandbox/weapons/laser/LaserData.h"
 #include "sandbox/weapons/laser/LaserWeapon.h"
@@ -20,11 +53,29 @@
 namespace fennick::sandbox {
 
 void RegisterTypes(TypeRegistry& types) {
-    // Damageables, their sides and what hurts them.
-    types.Add<Damageable, DamagablesEffect>();
+    // Damageables, their sides, what hurts them and how they react.
+    types.Add<Damageable, DamagableWithShield, DamagableProgressBar, DamagablesEffect>();
+    types.Add<DamageCollider, Explosion, DamagableKiller, RepulsionDamagableEffect, RagdollDirectionDamagableEffect,
+              BloadEmitor>();
 
     // The player object.
-    types.Add<SinglePlayer>();
+    types.Add<SinglePlayer, PlayerLogic, VirtualCameraPlayerTargetSetter>();
+
+    // Ragdolls.
+    types.Add<Ragdoll, RagdollBodyParameters, RagdollHandler, Bone, BonePhysics, RagdollVisuals>();
+
+    // Enemies and their minds.
+    types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, RangeAttackEnemy, LookAtNearestEnemy, EnemyAnimator,
+              EnemyTowerAnimator, EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
+
+    // Trajectory previews and the bodies that a pre-simulation puts back.
+    types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
+    types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
+
+    // Level pieces: obstacles, props and the jelly.
+    types.Add<DynamicObstacle, Moving, Rotating, ObstacleMultiplySpeed, Booster, DragObject, DestroyObject,
+              CreateObject>();
+    types.Add<JellyObject>();
 
     // Spells and their recipes.
     types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();

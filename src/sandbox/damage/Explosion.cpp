@@ -1,0 +1,44 @@
+#include "sandbox/damage/Explosion.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace fennick::sandbox {
+
+void Explosion::Describe(TypeBuilder<Explosion>& type) {
+    type.Field("_radius", &Explosion::_radius)
+        .Field("_damage", &Explosion::_damage)
+        .Field("AttackTeam", &Explosion::AttackTeam)
+        .Operation("Boom", &Explosion::Boom);
+}
+
+void Explosion::Boom() {
+    // The hits are this call's own: a damageable that dies of them may set off another explosion meanwhile.
+    std::vector<CastHit> hits = Physics::Get().CastSphereAll({GetTransform().Position(), -Axis::Up}, _radius, Infinity);
+    if (hits.size() > MaxHits) {
+        hits.resize(MaxHits);
+    }
+    for (const CastHit& hit : hits) {
+        if (!hit.collider) {
+            continue;
+        }
+        const Handle<RigidBody> body = hit.collider->Body();
+        const SceneObject& struck = body ? body->Owner() : hit.collider->Owner();
+        if (&struck == &Owner()) {
+            continue;
+        }
+        if (const Handle<Damageable> damageable = struck.Find<Damageable>()) {
+            damageable->DealDamage(_damage, AttackTeam, {});
+        }
+    }
+}
+
+void Explosion::OnDebugDrawSelected(DebugDraw& draw) {
+    draw.Sphere(GetTransform().Position(), _radius, Color{1, 0, 0, 0.22f});
+}
+
+} // namespace fennick::sandbox
