@@ -49,5 +49,22 @@ TEST_F(WaterWeaponTest, ABlobHitsThenShovesItsTargetAwayAlongTheGround) {
     EXPECT_EQ(CountNamed("Blob"), 0);
 }
 
+TEST_F(WaterWeaponTest, ABlobDrivesABodyAwayThroughItsHitReactions) {
+    WriteWater();
+    Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
+    SceneObject& enemy = Spawn(R"({"name": "Crate", "position": [0, 0, 6],
+        "components": [{"type": "RigidBody", "gravity": false, "freeze": ["Rotation"]},
+            {"type": "BoxCollider", "size": [1, 2, 1]}, {"type": "RepulsionDamagableEffect"},
+            {"type": "Damageable", "_team": "Enemy", "_maxHp": 100}]})");
+    auto& gun = SpawnWeapon<WaterWeapon>(player, Spell(), "Templates/Test/WaterGun");
+    gun.OnShot.Add([&] { gun.EndShot(); });
+    gun.StartShot();
+    RunFor(2);
+    const Vector3 position = enemy.GetTransform().Position();
+    EXPECT_GT(position.z, 10) << "pushed at 3 and shoved at 7 units a second, dying away";
+    EXPECT_NEAR(position.x, 0, 1e-3f);
+    EXPECT_EQ(enemy.Require<Damageable>().HP(), 95);
+}
+
 } // namespace
 } // namespace fennick::sandbox
