@@ -79,5 +79,12 @@ TEST_F(SteamProjectileTest, ACloudCoversItsDistanceInItsLifetimeWithoutMovingAnd
     EXPECT_GT(cloud.CoveredDistance(), 40);
 }
 
+TEST_F(SteamProjectileTest, ACloudWithoutALifetimeHasCoveredItsDistanceAtOnce) {
+    SpawnTarget("Enemy", {0, 0, 8});
+    SteamProjectile& cloud = PutDownCloud(1.0f, 0);
+    EXPECT_TRUE(std::isfinite(cloud.CoveredDistance()));
+    EXPECT_GE(cloud.CoveredDistance(), 10);
+}
+
 } // namespace
 } // namespace fennick::sandbox
