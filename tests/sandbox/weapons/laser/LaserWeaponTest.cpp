@@ -15,7 +15,7 @@ protected:
                                                 R"("_damage": 2, "_ragdollVelocity": 4, "_scaleMultiplay": 1.5,
             "_shotDelayInMiliSecond": 250, "_bulletCount": 20)")));
         Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
-        auto& laser = SpawnWeapon<LaserWeapon>(player, Spell(), "Templates/Test/Laser");
+        auto& laser = SpawnWeapon<LaserWeapon>(player, Spell());
         laser.OnBulletCountChange.Add([this](int) { ++_ticks; });
         return laser;
     }

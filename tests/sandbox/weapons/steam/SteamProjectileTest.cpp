@@ -20,7 +20,7 @@ protected:
                                                 fmt::format(R"(, "_disposeTime": {})", disposeTime))));
         Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
         _player = player;
-        auto& gun = SpawnWeapon<SteamProjectileWeapon>(player, Spell(), "Templates/Test/SteamGun");
+        auto& gun = SpawnWeapon<SteamProjectileWeapon>(player, Spell());
         gun.OnShot.Add([&] {
             gun.EndShot();
             _firedAt = Now();

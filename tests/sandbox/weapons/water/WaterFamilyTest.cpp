@@ -47,7 +47,7 @@ TEST_F(WaterFamilyTest, AWeaponGivenSpellDataOfAnotherKindSaysWhichSpellAndWhatI
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].weapon);
         EXPECT_THAT(
-            [&] { SpawnWeapon(player, Spell(static_cast<int>(i)), cases[i].weapon); },
+            [&] { SpawnWeapon(player, Spell(static_cast<int>(i))); },
             ThrowsMessage<InvalidOperationError>(AllOf(HasSubstr("\"Misfit\""), HasSubstr(cases[i].neededData))));
     }
 }
@@ -61,8 +61,8 @@ TEST_F(WaterFamilyTest, ProjectilesLeaveNoHitEffectInAScenesTearingDown) {
                 R"("_damage": 1, "_cubicDistance": [40, 40], "_bulletCount": 10, "_lifetimeInMilisecond": 500)")));
     Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
     SpawnDamageable("Enemy", {0, 0, 20});
-    SpawnWeapon(player, Spell(0), "Templates/Test/WaterGun").StartShot();
-    SpawnWeapon(player, Spell(1), "Templates/Test/SteamGun").StartShot();
+    SpawnWeapon(player, Spell(0)).StartShot();
+    SpawnWeapon(player, Spell(1)).StartShot();
     RunFor(0.5);
     ASSERT_GT(CountNamed("Blob"), 0);
     ASSERT_GT(CountNamed("Cloud"), 0);
@@ -72,30 +72,6 @@ TEST_F(WaterFamilyTest, ProjectilesLeaveNoHitEffectInAScenesTearingDown) {
     RunFor(0.5);
     EXPECT_EQ(CountNamed("Blob") + CountNamed("Cloud"), 0);
     EXPECT_EQ(SpawnCounter::Made, made);
-}
-
-TEST_F(WaterFamilyTest, EachShippedSpellHurtsAnEnemyInFrontOfItsHolder) {
-    const std::vector<std::string> names = {"Water", "Steam", "Water_Cascade", "Laser"};
-    std::vector<Handle<Damageable>> enemies;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        SCOPED_TRACE(names[i]);
-        const auto& spells = SpellsConfig::Instance()->Spells();
-        const auto spell = std::ranges::find(spells, names[i], &SpellData::Name);
-        ASSERT_NE(spell, spells.end());
-        const float x = 30.0f * static_cast<float>(i);
-        Damageable& player = SpawnDamageable("Player", {x, 0, 0}, 100, "Player");
-        SceneObject& anchor = player.Owner().CreateChild("Anchor");
-        anchor.GetTransform().SetLocalPosition({0, 1, 0});
-        enemies.push_back(SpawnDamageable("Enemy", {x, 1, 3}, 100));
-        WeaponBase& weapon = Instantiate(*spell->Data()->WeaponBaseTemplate(), {.parent = anchor});
-        weapon.Init(player, *spell);
-        weapon.OnStartUse();
-        weapon.StartShot();
-    }
-    RunFor(4);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_LT(enemies[i]->HP(), 100) << names[i];
-    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(WaterWeaponTest, ABlobHitsThenShovesItsTargetAwayAlongTheGround) {
     WriteWater();
     Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
     Target enemy = SpawnTarget("Enemy", {0, 0, 6});
-    auto& gun = SpawnWeapon<WaterWeapon>(player, Spell(), "Templates/Test/WaterGun");
+    auto& gun = SpawnWeapon<WaterWeapon>(player, Spell());
     gun.OnShot.Add([&] { gun.EndShot(); });
     gun.StartShot();
     RunFor(1.5);
@@ -56,7 +56,7 @@ TEST_F(WaterWeaponTest, ABlobDrivesABodyAwayThroughItsHitReactions) {
         "components": [{"type": "RigidBody", "gravity": false, "freeze": ["Rotation"]},
             {"type": "BoxCollider", "size": [1, 2, 1]}, {"type": "RepulsionDamagableEffect"},
             {"type": "Damageable", "_team": "Enemy", "_maxHp": 100}]})");
-    auto& gun = SpawnWeapon<WaterWeapon>(player, Spell(), "Templates/Test/WaterGun");
+    auto& gun = SpawnWeapon<WaterWeapon>(player, Spell());
     gun.OnShot.Add([&] { gun.EndShot(); });
     gun.StartShot();
     RunFor(2);

@@ -19,7 +19,7 @@ TEST_F(WaterCascadeWeaponTest, AVolleyFiresTheRingAlongTheWorldAxesAndCostsOneBu
     // Neither the owner's facing nor the enemy's bearing turns the ring.
     player.GetTransform().SetRotation(FromEuler({0, 45, 0}));
     Target enemy = SpawnTarget("Enemy", {8, 0, 0});
-    auto& cascade = SpawnWeapon<WaterCascadeWeapon>(player, Spell(), "Templates/Test/Cascade");
+    auto& cascade = SpawnWeapon<WaterCascadeWeapon>(player, Spell());
     int volleys = 0;
     cascade.OnShot.Add([&] {
         ++volleys;
