@@ -33,12 +33,35 @@
 #include "sandbox/ragdolls/RagdollBodyParameters.h"
 #include "sandbox/ragdolls/RagdollHandler.h"
 #include "sandbox/ragdolls/RagdollVisuals.h"
+#include "sandbox/spells/SpellCollector.h"
 #include "sandbox/spells/SpellsConfig.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
 #include "sandbox/trajectory/TrajectoryCallOptimazed.h"
 #include "sandbox/trajectory/TrajectoryDisplay.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsData.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsProjectile.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsWeapon.h"
+#include "sandbox/weapons/laser/LaserData.h"
+#include "sandbox/weapons/laser/LaserWeapon.h"
+#include "sandbox/weapons/lighting/LightingData.h"
+#include "sandbox/weapons/lighting/LightingProjectile.h"
+#include "sandbox/weapons/lighting/LightingWeapon.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeData.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeProjectile.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeWeapon.h"
+#include "sandbox/weapons/meteor/MeteorData.h"
+#include "sandbox/weapons/meteor/MeteorProjectile.h"
+#include "sandbox/weapons/meteor/MeteorWeapon.h"
+#include "sandbox/weapons/steam/SteamData.h"
+#include "sandbox/weapons/steam/SteamProjectile.h"
+#include "sandbox/weapons/steam/SteamProjectileWeapon.h"
+#include "sandbox/weapons/water/WaterData.h"
+#include "sandbox/weapons/water/WaterProjectile.h"
+#include "sandbox/weapons/water/WaterWeapon.h"
+#include "sandbox/weapons/watercascade/WaterCascadeData.h"
+#include "sandbox/weapons/watercascade/WaterCascadeWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -67,11 +90,19 @@ void RegisterTypes(TypeRegistry& types) {
               CreateObject>();
     types.Add<JellyObject>();
 
-    // Spells and their recipes.
-    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+    // Spells, their recipes and the player's spell holder.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell, SpellCollector>();
 
     // Weapons and projectiles.
     types.Add<SimpleProjectileWeapon, SimpleProjectile>();
+    types.Add<CirculImpulsData, CirculImpulsWeapon, CirculImpulsProjectile>();
+    types.Add<LightingData, LightingWeapon, LightingProjectile>();
+    types.Add<MeteorData, MeteorWeapon, MeteorProjectile>();
+    types.Add<LightingAirStrikeData, LightingAirStrikeWeapon, LightingAirStrikeProjectile>();
+    types.Add<LaserData, LaserWeapon>();
+    types.Add<WaterData, WaterWeapon, WaterProjectile>();
+    types.Add<SteamData, SteamProjectileWeapon, SteamProjectile>();
+    types.Add<WaterCascadeData, WaterCascadeWeapon>();
 }
 
 } // namespace fennick::sandbox
