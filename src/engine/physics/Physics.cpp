@@ -35,10 +35,14 @@ Ray WithUnitDirection(const Ray& ray) {
 }
 
 /// Of those equally far along, the one nearer to `origin` comes first, and then the older.
-void SortNearestFirst(std::vector<CastHit>& hits, const Vector3& origin) {
-    std::ranges::sort(hits, {}, [&](const CastHit& hit) {
+auto NearestFirst(const Vector3& origin) {
+    return [origin](const CastHit& hit) {
         return std::tuple(hit.distance, SqrLength(hit.point - origin), ColliderProxy::Of(*hit.collider)->serial);
-    });
+    };
+}
+
+void SortNearestFirst(std::vector<CastHit>& hits, const Vector3& origin) {
+    std::ranges::sort(hits, {}, NearestFirst(origin));
 }
 
 std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter) {
@@ -50,6 +54,30 @@ std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float 
     });
     SortNearestFirst(hits, ray.origin);
     return hits;
+}
+
+/// Keeps the nearest hits that fit in `kept`, nearest first, and tells how many there are.
+std::size_t SweepInto(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter,
+                      std::span<CastHit> kept) {
+    const auto key = NearestFirst(ray.origin);
+    std::size_t count = 0;
+    ForEachAlong(ray, BoundsOf({shape, btTransform::getIdentity()}).max, reach, filter, [&](ColliderProxy& proxy) {
+        if (kept.empty()) {
+            return;
+        }
+        const auto hit = Sweep(shape, ray, reach, proxy.Placed());
+        if (!hit) {
+            return;
+        }
+        const CastHit found{proxy.collider, hit->point, hit->normal, hit->distance};
+        if (count < kept.size()) {
+            kept[count++] = found;
+        } else if (CastHit& farthest = *std::ranges::max_element(kept, {}, key); key(found) < key(farthest)) {
+            farthest = found;
+        }
+    });
+    std::ranges::sort(kept.first(count), {}, key);
+    return count;
 }
 
 std::vector<Handle<Collider>> CollidersOf(const std::vector<CastHit>& hits) {
@@ -101,6 +129,13 @@ std::vector<CastHit> Physics::CastBoxAll(const Ray& ray, const Vector3& size, fl
     btBoxShape box(ToBullet(glm::abs(size) * 0.5f));
     box.setMargin(0);
     return SweepAll(box, WithUnitDirection(ray), reach, filter);
+}
+
+std::size_t Physics::CastBoxAll(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach,
+                                const QueryFilter& filter) {
+    btBoxShape box(ToBullet(glm::abs(size) * 0.5f));
+    box.setMargin(0);
+    return SweepInto(box, WithUnitDirection(ray), reach, filter, hits);
 }
 
 std::vector<Handle<Collider>> Physics::OverlapBox(const Bounds& box, const QueryFilter& filter) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <span>
 
 namespace fennick::inline engine {
 
@@ -49,6 +50,9 @@ public:
                                        const QueryFilter& filter = {});
     std::vector<CastHit> CastBoxAll(const Ray& ray, const Vector3& size, float reach = Infinity,
                                     const QueryFilter& filter = {});
+    /// The same into a buffer of the caller's: it keeps the nearest that fit, nearest first, and says how many.
+    std::size_t CastBoxAll(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach = Infinity,
+                           const QueryFilter& filter = {});
 
     std::vector<Handle<Collider>> OverlapBox(const Bounds& box, const QueryFilter& filter = {});
     std::vector<Handle<Collider>> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter = {});

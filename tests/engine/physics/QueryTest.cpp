@@ -46,6 +46,17 @@ TEST_F(QueryTest, CastsListWhatTheyMeetNearestFirst) {
     EXPECT_EQ(Summary(physics.CastRayAll({{0.45f, 0.45f, 0}})), "Box 4.5, Capsule 14.8, Mesh 19.5, ");
 }
 
+TEST_F(QueryTest, ABoxCastIntoABufferKeepsTheNearestThatFit) {
+    Physics& physics = Physics::Get();
+    std::array<CastHit, 2> two;
+    ASSERT_EQ(physics.CastBoxAll({}, Vector3(4), two), 2U);
+    EXPECT_EQ(Summary({two.begin(), two.end()}), "Box 2.5, Zone 7.5, ");
+    std::array<CastHit, 8> eight;
+    ASSERT_EQ(physics.CastBoxAll({}, Vector3(4), eight, 19, {~LayerMask::Named({"Wall"}), false}), 2U);
+    EXPECT_EQ(Summary({eight.begin(), eight.begin() + 2}), "Box 2.5, Mesh 17.5, ");
+    EXPECT_EQ(physics.CastBoxAll({}, Vector3(4), std::span<CastHit>()), 0U);
+}
+
 TEST_F(QueryTest, QueriesSeeAMoveOrADestructionAtOnce) {
     Physics& physics = Physics::Get();
     _box->GetTransform().SetPosition({7, 0, 0});
