@@ -10,6 +10,16 @@
 #include "sandbox/damage/Damageable.h"
 #include "sandbox/damage/Explosion.h"
 #include "sandbox/damage/HitReactions.h"
+#include "sandbox/enemies/AIConfig.h"
+#include "sandbox/enemies/AIFollowPlayer.h"
+#include "sandbox/enemies/CloseCombatEnemy.h"
+#include "sandbox/enemies/DestroyObjectOverTime.h"
+#include "sandbox/enemies/Enemy.h"
+#include "sandbox/enemies/EnemyAnimator.h"
+#include "sandbox/enemies/EnemyDeathAnimation.h"
+#include "sandbox/enemies/LookAtNearestEnemy.h"
+#include "sandbox/enemies/RangeAttackEnemy.h"
+#include "sandbox/enemies/SkillVFX.h"
 #include "sandbox/jelly/JellyObject.h"
 #include "sandbox/obstacles/Booster.h"
 #include "sandbox/obstacles/DragObject.h"
@@ -19,12 +29,29 @@
 #include "sandbox/player/PlayerLogic.h"
 #include "sandbox/player/SinglePlayer.h"
 #include "sandbox/player/VirtualCameraPlayerTargetSetter.h"
+#include "sandbox/ragdolls/Ragdoll.h"
+#include "sandbox/ragdolls/RagdollBodyParameters.h"
+#include "sandbox/ragdolls/RagdollHandler.h"
+#include "sandbox/ragdolls/RagdollVisuals.h"
 #include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/spells/SpellCollector.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
 #include "sandbox/trajectory/TrajectoryCallOptimazed.h"
 #include "sandbox/trajectory/TrajectoryDisplay.h"
 #include "sandbox/weapons/SimpleProjectileWeapon.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsData.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsProjectile.h"
+#include "sandbox/weapons/circulimpuls/CirculImpulsWeapon.h"
+#include "sandbox/weapons/lighting/LightingData.h"
+#include "sandbox/weapons/lighting/LightingProjectile.h"
+#include "sandbox/weapons/lighting/LightingWeapon.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeData.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeProjectile.h"
+#include "sandbox/weapons/lightingairstrike/LightingAirStrikeWeapon.h"
+#include "sandbox/weapons/meteor/MeteorData.h"
+#include "sandbox/weapons/meteor/MeteorProjectile.h"
+#include "sandbox/weapons/meteor/MeteorWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -37,6 +64,13 @@ void RegisterTypes(TypeRegistry& types) {
     // The player object.
     types.Add<SinglePlayer, PlayerLogic, VirtualCameraPlayerTargetSetter>();
 
+    // Ragdolls.
+    types.Add<Ragdoll, RagdollBodyParameters, RagdollHandler, Bone, BonePhysics, RagdollVisuals>();
+
+    // Enemies and their minds.
+    types.Add<AIConfig, Enemy, AIFollowPlayer, CloseCombatEnemy, RangeAttackEnemy, LookAtNearestEnemy, EnemyAnimator,
+              EnemyTowerAnimator, EnemyDeathAnimation, SkillVFX, DestroyObjectOverTime>();
+
     // Trajectory previews and the bodies that a pre-simulation puts back.
     types.Add<TrajectoryConfig, TrajectoryBase, TrajectoryDisplay, TrajectoryCallOptimazed>();
     types.Add<PhysicCalculatedBody, PhysicReact, PhysicBodyBase, PhysicBodyWrapper>();
@@ -46,11 +80,15 @@ void RegisterTypes(TypeRegistry& types) {
               CreateObject>();
     types.Add<JellyObject>();
 
-    // Spells and their recipes.
-    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell>();
+    // Spells, their recipes and the player's spell holder.
+    types.Add<SpellsConfig, SimpleSpellData, CraftViaPickup, CraftViaSpell, SpellCollector>();
 
     // Weapons and projectiles.
     types.Add<SimpleProjectileWeapon, SimpleProjectile>();
+    types.Add<CirculImpulsData, CirculImpulsWeapon, CirculImpulsProjectile>();
+    types.Add<LightingData, LightingWeapon, LightingProjectile>();
+    types.Add<MeteorData, MeteorWeapon, MeteorProjectile>();
+    types.Add<LightingAirStrikeData, LightingAirStrikeWeapon, LightingAirStrikeProjectile>();
 }
 
 } // namespace fennick::sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/ConsoleTypes.h"
 #include "engine/canvas/AnchoredRect.h"
 #include "engine/device/Reports.h"
 #include "engine/device/Screen.h"
@@ -65,6 +66,7 @@ protected:
         ui::RegisterTypes(types);
         navigation::RegisterTypes(types);
         RegisterTypes(types);
+        console::RegisterTypes(types);
         session::AddLoadHooks(engine);
         presentation::AddLoadHooks(engine);
     }

@@ -44,6 +44,14 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS:X,Y")
         ->take_all()
         ->each([&](const std::string& text) { options.taps.push_back(playtest::Tap::Parse(text)); });
+    command.add_option("--key", "Press and release that key then, such as Return or Backquote; may be repeated")
+        ->type_name("SECONDS:KEY")
+        ->take_all()
+        ->each([&](const std::string& text) { options.keystrokes.push_back(playtest::Keystroke::Parse(text, false)); });
+    command.add_option("--text", "Type that text then; may be repeated")
+        ->type_name("SECONDS:TEXT")
+        ->take_all()
+        ->each([&](const std::string& text) { options.keystrokes.push_back(playtest::Keystroke::Parse(text, true)); });
     scene->needs(seconds)->excludes(player);
     seconds->needs(scene);
 

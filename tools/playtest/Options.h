@@ -18,6 +18,7 @@ struct Options {
     bool showsWindow = false;
     bool showsDebugDrawing = false;
     std::vector<Tap> taps;
+    std::vector<Keystroke> keystrokes;
 };
 
 } // namespace fennick::playtest

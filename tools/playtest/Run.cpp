@@ -69,7 +69,10 @@ void Run(const Options& options) {
             !options.shotFolder.empty() && (frame % FramesIn(options.shotInterval) == 0 || frame == lastFrame);
 
         window.PollEvents();
-        PostTaps(options.taps, static_cast<double>(frame - 1) / FrameRate, static_cast<double>(frame) / FrameRate);
+        const double from = static_cast<double>(frame - 1) / FrameRate;
+        const double to = static_cast<double>(frame) / FrameRate;
+        PostTaps(options.taps, from, to);
+        PostKeystrokes(options.keystrokes, from, to);
         display->SetWantsFrame(takesShot || options.showsWindow);
         clock->Advance(FrameSeconds);
         engine.RunFrame(FrameSeconds);

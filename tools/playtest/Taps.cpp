@@ -1,5 +1,6 @@
 #include "playtest/Taps.h"
 
+#include "engine/core/Names.h"
 #include "engine/input/Input.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,38 @@ void PostTaps(std::span<const Tap> taps, double from, double to) {
         if (tap.seconds >= from && tap.seconds < to) {
             Input::Get().Post(MouseButtonEvent{tap.point, true});
             Input::Get().Post(MouseButtonEvent{tap.point, false});
+        }
+    }
+}
+
+Keystroke Keystroke::Parse(const std::string& text, bool isText) {
+    const std::string expected = isText ? "SECONDS:TEXT, such as 2:cfg.printall" : "SECONDS:KEY, such as 2:Return";
+    Keystroke keystroke;
+    const auto colon = text.find(':');
+    std::istringstream stream(text.substr(0, colon));
+    stream >> keystroke.seconds;
+    if (colon == std::string::npos || !stream || !stream.eof() || keystroke.seconds < 0) {
+        throw ArgumentError(fmt::format("expected {}, found \"{}\"", expected, text));
+    }
+    if (isText) {
+        keystroke.text = text.substr(colon + 1);
+    } else if (const auto key = ParseEnum<Key>(text.substr(colon + 1)); key && *key != Key::None) {
+        keystroke.key = *key;
+    } else {
+        throw ArgumentError(fmt::format("expected {}, found \"{}\"", expected, text));
+    }
+    return keystroke;
+}
+
+void PostKeystrokes(std::span<const Keystroke> keystrokes, double from, double to) {
+    for (const Keystroke& keystroke : keystrokes) {
+        if (keystroke.seconds >= from && keystroke.seconds < to) {
+            if (keystroke.key != Key::None) {
+                Input::Get().Post(KeyEvent{keystroke.key, true});
+                Input::Get().Post(KeyEvent{keystroke.key, false});
+            } else {
+                Input::Get().Post(TextEvent{keystroke.text});
+            }
         }
     }
 }

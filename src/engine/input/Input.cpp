@@ -101,6 +101,7 @@ void Input::ForgetLastFrame() {
     SetHeld(_pointer, _pointer.isHeld);
     _wasPointerCancelled = false;
     _isPointerClaimed = false;
+    _isKeyboardClaimed = static_cast<bool>(_keyboardOwner);
 }
 
 bool Input::Apply(const KeyEvent& event) {

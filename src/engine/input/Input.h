@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Service.h"
 #include "engine/input/InputEvent.h"
 
@@ -60,6 +61,22 @@ public:
     void ClaimPointer() { _isPointerClaimed = true; }
     bool IsPointerClaimed() const { return _isPointerClaimed; }
 
+    /// A text field that is being typed into has the keyboard, and shortcuts on keys should then stand aside. It
+    /// keeps it to the end of the frame in which the typing ended, so the Return that ends it works nothing else.
+    bool IsKeyboardClaimed() const { return _isKeyboardClaimed || _keyboardOwner; }
+
+    /// Until the same owner lets it go, or is destroyed.
+    void ClaimKeyboard(Object& owner) {
+        _keyboardOwner = &owner;
+        _isKeyboardClaimed = true;
+    }
+
+    void ReleaseKeyboard(const Object& owner) {
+        if (_keyboardOwner.GetObject() == &owner) {
+            _keyboardOwner = {};
+        }
+    }
+
     /// In the order they began. A lifted one stays for that frame. The mouse is not among them.
     std::span<const Touch> Touches() const { return _touches; }
 
@@ -92,6 +109,8 @@ private:
     bool _isPointerPresent = false;
     bool _wasPointerCancelled = false;
     bool _isPointerClaimed = false;
+    Handle<Object> _keyboardOwner;
+    bool _isKeyboardClaimed = false;
 };
 
 } // namespace fennick::inline engine

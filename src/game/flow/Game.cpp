@@ -55,9 +55,10 @@ void Game::OnUpdate() {
     if constexpr (Application::IsDevelopmentBuild) {
         // The developer's shortcuts to the end of a level; they wait for a level to end. While a load is under way
         // the level that still stands has been finished already, and a second result popup would pay it twice.
+        // Keys typed into a text field, such as the console's, are no shortcuts.
         const Input& input = Input::Get();
-        const bool win = input.GetKey(Key::Space).wasPressed;
-        const bool lose = input.GetKey(Key::Return).wasPressed;
+        const bool win = input.GetKey(Key::Space).wasPressed && !input.IsKeyboardClaimed();
+        const bool lose = input.GetKey(Key::Return).wasPressed && !input.IsKeyboardClaimed();
         if ((!win && !lose) || !popupsManager || !levelsHandler || levelsHandler->IsLoading() || !GetCurrentLevel()) {
             return;
         }

@@ -24,6 +24,9 @@ public:
     const std::vector<SpellCraft>& Craft() const { return _craft; }
     const Asset<WeaponBase>& WeaponBaseTemplate() const { return _weaponBaseTemplate; }
 
+    /// The stats, whatever their kind.
+    virtual const StatBase& BaseStats() const = 0;
+
 private:
     std::vector<SpellCraft> _craft;
     Asset<WeaponBase> _weaponBaseTemplate;
@@ -38,6 +41,7 @@ public:
     }
 
     const T& Stats() const { return _stats; }
+    const StatBase& BaseStats() const override { return _stats; }
 
 private:
     T _stats;

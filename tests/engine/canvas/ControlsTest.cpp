@@ -100,6 +100,37 @@ TEST_F(CanvasControls, ATextFieldEditsSubmitsAndCancels) {
     EXPECT_THAT(submits, ElementsAre(Pair("Мяу", false), Pair("Мяу", true)));
 }
 
+/// Counts, after the updates, the presses of Return that were shortcuts.
+class ShortcutWatch final : public Component {
+public:
+    int shortcuts = 0;
+
+private:
+    void OnLateUpdate() override {
+        const Input& input = Input::Get();
+        shortcuts += input.GetKey(Key::Return).wasPressed && !input.IsKeyboardClaimed() ? 1 : 0;
+    }
+};
+
+TEST_F(CanvasControls, ATextFieldHasTheKeyboardWhileItEditsAndInTheFrameThatEndsIt) {
+    auto& field = ShowControl<TextField>(R"({"type": "TextField", "label": "Label"})",
+                                         R"({"name": "Label", "components": [{"type": "Text", "align": "Left"}]})");
+    const auto& watch = World::Get().Create("Watch").Add<ShortcutWatch>();
+    Type(Key::Return);
+    Tap(Middle);
+    EXPECT_TRUE(Input::Get().IsKeyboardClaimed());
+    Type(Key::Return);
+    EXPECT_FALSE(field.IsEditing());
+    EXPECT_FALSE(Input::Get().IsKeyboardClaimed());
+    Type(Key::Return);
+    EXPECT_EQ(watch.shortcuts, 2);
+
+    Tap(Middle);
+    Destroy(field.Owner());
+    Step(2);
+    EXPECT_FALSE(Input::Get().IsKeyboardClaimed());
+}
+
 TEST_F(CanvasControls, AListScrollsFromItsButtonsClipsThemAndSpringsBack) {
     auto& view = ShowControl<ScrollView>(
         R"({"type": "ScrollView", "content": "List", "scrollBar": "../Bar"})",

@@ -1,4 +1,5 @@
 #include "../flow/FlowFixture.h"
+#include "engine/canvas/controls/TextField.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/controls/Toggle.h"
@@ -217,6 +218,22 @@ TEST_F(CityPopupsTest, TheDeveloperKeysNeedALevel) {
     EXPECT_EQ(Count("WinPopup"), 0) << "the level was finished once";
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(Saved(), 1);
+}
+
+TEST_F(CityPopupsTest, KeysTypedIntoATextFieldAreNoDeveloperKeys) {
+    _handler->LaunchNextLevel();
+    Settle();
+    auto& field = Spawn(R"({"components": [{"type": "Canvas"}], "children": [{"name": "Line",
+                            "components": [{"type": "Image"}, {"type": "TextField"}]}]})")
+                      .FindChild("Line")
+                      ->Require<TextField>();
+    field.BeginEdit();
+    Step();
+    TapKey(Key::Space);
+    TapKey(Key::Return);
+    RunFor(0.2);
+    EXPECT_FALSE(field.IsEditing());
+    EXPECT_FALSE(_manager->IsOpened());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
 #include "sandbox/spells/SpellsConfig.h"
+#include "sandbox/weapons/ProjectileBase.h"
 #include "sandbox/weapons/WeaponBase.h"
 
 namespace fennick::sandbox {
@@ -48,14 +49,24 @@ protected:
             .Require<Damageable>();
     }
 
-    /// A copy of that template, held by `owner` with that spell, in use.
+    /// A copy of the spell's weapon, held by `owner`, in use.
     template <class T = WeaponBase>
-    T& SpawnWeapon(Damageable& owner, const SpellData& spell, std::string_view path = "Templates/Test/Gun") {
-        T& weapon = dynamic_cast<T&>(
-            Instantiate(Assets::Get().Load<Template>(path), {.parent = owner.Owner()}).Require<WeaponBase>());
+    T& SpawnWeapon(Damageable& owner, const SpellData& spell) {
+        WeaponBase& weapon = Instantiate(*spell.Data()->WeaponBaseTemplate(), {.parent = owner.Owner()});
         weapon.Init(owner, spell);
         weapon.OnStartUse();
-        return weapon;
+        return dynamic_cast<T&>(weapon);
+    }
+
+    /// A copy of that projectile template at `from`, turned along +z and set up with the spell's stats.
+    template <class T = ProjectileBase>
+    T& Launch(std::string_view path, Damageable::Team team, const Vector3& from, Handle<Transform> target = {},
+              const SpellData& spell = Spell()) {
+        auto& projectile = Instantiate(Assets::Get().Load<Template>(path), {.position = from}).template Require<T>();
+        const std::shared_ptr<const SpellData> shared = spell.Share();
+        projectile.InitBase(team, std::shared_ptr<const StatBase>(shared, &shared->Data()->BaseStats()),
+                            std::shared_ptr<const SpellDataBase<>>(shared, shared->Data()), target);
+        return projectile;
     }
 
     static int CountNamed(std::string_view name) {

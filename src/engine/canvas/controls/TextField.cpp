@@ -35,7 +35,13 @@ void TextField::BeginEdit() {
         _wasCancelled = false;
         _textBeforeEdit = _text;
         MoveCaret(_text.size());
+        Input::Get().ClaimKeyboard(*this);
     }
+}
+
+void TextField::EndEdit() {
+    _isEditing = false;
+    Input::Get().ReleaseKeyboard(*this);
 }
 
 void TextField::Cancel() {
@@ -148,7 +154,7 @@ void TextField::MoveCaret(std::size_t offset) {
 }
 
 void TextField::Finish(bool isCancelled) {
-    _isEditing = false;
+    EndEdit();
     _wasCancelled = isCancelled;
     Submitted.Invoke(_text);
 }

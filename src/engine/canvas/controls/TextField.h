@@ -22,9 +22,10 @@ public:
 
     bool IsEditing() const { return _isEditing; }
 
-    /// The keys of the frame in which it is called are not typed, so a key can open the field.
+    /// The keys of the frame in which it is called are not typed, so a key can open the field. While it edits, the
+    /// field has the keyboard (`Input::IsKeyboardClaimed`).
     void BeginEdit();
-    void EndEdit() { _isEditing = false; }
+    void EndEdit();
 
     /// What Return and Escape do.
     void Submit() { Finish(false); }
