@@ -3,6 +3,8 @@
 #include "engine/physics/detail/Geometry.h"
 #include "engine/physics/detail/Simulation.h"
 
+#include <algorithm>
+
 namespace fennick::inline engine {
 namespace {
 
@@ -36,7 +38,7 @@ Ray WithUnitDirection(const Ray& ray) {
 
 /// Of those equally far along, the one nearer to `origin` comes first, and then the older.
 auto NearestFirst(const Vector3& origin) {
-    return [origin](const CastHit& hit) {
+    return [&origin](const CastHit& hit) {
         return std::tuple(hit.distance, SqrLength(hit.point - origin), ColliderProxy::Of(*hit.collider)->serial);
     };
 }
@@ -56,27 +58,27 @@ std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float 
     return hits;
 }
 
-/// Keeps the nearest hits that fit in `kept`, nearest first, and tells how many there are.
+/// Keeps the nearest hits that fit in `into`, in order, as they come.
 std::size_t SweepInto(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter,
-                      std::span<CastHit> kept) {
-    const auto key = NearestFirst(ray.origin);
+                      std::span<CastHit> into) {
+    const auto order = NearestFirst(ray.origin);
     std::size_t count = 0;
     ForEachAlong(ray, BoundsOf({shape, btTransform::getIdentity()}).max, reach, filter, [&](ColliderProxy& proxy) {
-        if (kept.empty()) {
-            return;
-        }
         const auto hit = Sweep(shape, ray, reach, proxy.Placed());
         if (!hit) {
             return;
         }
         const CastHit found{proxy.collider, hit->point, hit->normal, hit->distance};
-        if (count < kept.size()) {
-            kept[count++] = found;
-        } else if (CastHit& farthest = *std::ranges::max_element(kept, {}, key); key(found) < key(farthest)) {
-            farthest = found;
+        const auto kept = into.first(count);
+        const auto place =
+            static_cast<std::size_t>(std::ranges::upper_bound(kept, order(found), {}, order) - kept.begin());
+        if (place == into.size()) {
+            return;
         }
+        count = std::min(count + 1, into.size());
+        std::move_backward(into.begin() + place, into.begin() + count - 1, into.begin() + count);
+        into[place] = found;
     });
-    std::ranges::sort(kept.first(count), {}, key);
     return count;
 }
 
@@ -125,14 +127,19 @@ std::vector<CastHit> Physics::CastSphereAll(const Ray& ray, float radius, float 
     return SweepAll(btSphereShape(std::max(radius, 0.0f)), WithUnitDirection(ray), reach, filter);
 }
 
+std::size_t Physics::CastSphereInto(const Ray& ray, float radius, std::span<CastHit> hits, float reach,
+                                    const QueryFilter& filter) {
+    return SweepInto(btSphereShape(std::max(radius, 0.0f)), WithUnitDirection(ray), reach, filter, hits);
+}
+
 std::vector<CastHit> Physics::CastBoxAll(const Ray& ray, const Vector3& size, float reach, const QueryFilter& filter) {
     btBoxShape box(ToBullet(glm::abs(size) * 0.5f));
     box.setMargin(0);
     return SweepAll(box, WithUnitDirection(ray), reach, filter);
 }
 
-std::size_t Physics::CastBoxAll(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach,
-                                const QueryFilter& filter) {
+std::size_t Physics::CastBoxInto(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach,
+                                 const QueryFilter& filter) {
     btBoxShape box(ToBullet(glm::abs(size) * 0.5f));
     box.setMargin(0);
     return SweepInto(box, WithUnitDirection(ray), reach, filter, hits);

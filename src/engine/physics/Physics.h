@@ -50,9 +50,13 @@ public:
                                        const QueryFilter& filter = {});
     std::vector<CastHit> CastBoxAll(const Ray& ray, const Vector3& size, float reach = Infinity,
                                     const QueryFilter& filter = {});
-    /// The same into a buffer of the caller's: it keeps the nearest that fit, nearest first, and says how many.
-    std::size_t CastBoxAll(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach = Infinity,
-                           const QueryFilter& filter = {});
+
+    /// What `CastSphereAll` lists, as far as it fits into `hits`, with no allocation. Returns how many it wrote.
+    std::size_t CastSphereInto(const Ray& ray, float radius, std::span<CastHit> hits, float reach = Infinity,
+                               const QueryFilter& filter = {});
+    /// The same for `CastBoxAll`.
+    std::size_t CastBoxInto(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach = Infinity,
+                            const QueryFilter& filter = {});
 
     std::vector<Handle<Collider>> OverlapBox(const Bounds& box, const QueryFilter& filter = {});
     std::vector<Handle<Collider>> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter = {});

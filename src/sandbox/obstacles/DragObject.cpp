@@ -48,7 +48,7 @@ void DragObject::OnUpdate() {
     }
     const Ray ray = camera->ScreenRay(Input::Get().PointerPosition());
     std::array<CastHit, BufferSize>& hits = *_raycastContainer;
-    const std::size_t count = Physics::Get().CastBoxAll(ray, _boxCastSize, hits, Reach, {.layers = _groundMask});
+    const std::size_t count = Physics::Get().CastBoxInto(ray, _boxCastSize, hits, Reach, {.layers = _groundMask});
 
     Transform& transform = GetTransform();
     bool isPlaced = false;

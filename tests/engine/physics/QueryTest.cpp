@@ -46,15 +46,32 @@ TEST_F(QueryTest, CastsListWhatTheyMeetNearestFirst) {
     EXPECT_EQ(Summary(physics.CastRayAll({{0.45f, 0.45f, 0}})), "Box 4.5, Capsule 14.8, Mesh 19.5, ");
 }
 
+TEST_F(QueryTest, ASphereCastIntoABufferKeepsTheNearestThatFit) {
+    Physics& physics = Physics::Get();
+    // Made after the box at the same place, so it comes after it.
+    Thing("Twin", {0, 0, 5}, {Box});
+    const std::vector<CastHit> all = physics.CastSphereAll({}, 1);
+    ASSERT_EQ(Summary(all), "Box 3.5, Twin 3.5, Zone 8.5, Capsule 13.5, Mesh 18.5, ");
+    for (const std::size_t size : {0, 1, 2, 3, 5, 8}) {
+        std::vector<CastHit> hits(size);
+        const std::size_t count = physics.CastSphereInto({}, 1, hits);
+        EXPECT_EQ(count, std::min(size, all.size()));
+        hits.resize(count);
+        EXPECT_EQ(Summary(hits), Summary({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)}))
+            << size << " places";
+    }
+    std::array<CastHit, 4> hits;
+    EXPECT_EQ(physics.CastSphereInto({}, 1, hits, 10, {LayerMask::Everything(), false}), 2) << "reach and filter";
+}
+
 TEST_F(QueryTest, ABoxCastIntoABufferKeepsTheNearestThatFit) {
     Physics& physics = Physics::Get();
     std::array<CastHit, 2> two;
-    ASSERT_EQ(physics.CastBoxAll({}, Vector3(4), two), 2U);
+    ASSERT_EQ(physics.CastBoxInto({}, Vector3(4), two), 2U);
     EXPECT_EQ(Summary({two.begin(), two.end()}), "Box 2.5, Zone 7.5, ");
     std::array<CastHit, 8> eight;
-    ASSERT_EQ(physics.CastBoxAll({}, Vector3(4), eight, 19, {~LayerMask::Named({"Wall"}), false}), 2U);
+    ASSERT_EQ(physics.CastBoxInto({}, Vector3(4), eight, 19, {~LayerMask::Named({"Wall"}), false}), 2U);
     EXPECT_EQ(Summary({eight.begin(), eight.begin() + 2}), "Box 2.5, Mesh 17.5, ");
-    EXPECT_EQ(physics.CastBoxAll({}, Vector3(4), std::span<CastHit>()), 0U);
 }
 
 TEST_F(QueryTest, QueriesSeeAMoveOrADestructionAtOnce) {
