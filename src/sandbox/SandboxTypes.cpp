@@ -33,8 +33,8 @@
 #include "sandbox/ragdolls/RagdollBodyParameters.h"
 #include "sandbox/ragdolls/RagdollHandler.h"
 #include "sandbox/ragdolls/RagdollVisuals.h"
-#include "sandbox/spells/SpellsConfig.h"
 #include "sandbox/spells/SpellCollector.h"
+#include "sandbox/spells/SpellsConfig.h"
 #include "sandbox/trajectory/PhysicBodyBase.h"
 #include "sandbox/trajectory/PhysicCalculatedBody.h"
 #include "sandbox/trajectory/TrajectoryCallOptimazed.h"
@@ -43,6 +43,8 @@
 #include "sandbox/weapons/circulimpuls/CirculImpulsData.h"
 #include "sandbox/weapons/circulimpuls/CirculImpulsProjectile.h"
 #include "sandbox/weapons/circulimpuls/CirculImpulsWeapon.h"
+#include "sandbox/weapons/laser/LaserData.h"
+#include "sandbox/weapons/laser/LaserWeapon.h"
 #include "sandbox/weapons/lighting/LightingData.h"
 #include "sandbox/weapons/lighting/LightingProjectile.h"
 #include "sandbox/weapons/lighting/LightingWeapon.h"
@@ -52,6 +54,14 @@
 #include "sandbox/weapons/meteor/MeteorData.h"
 #include "sandbox/weapons/meteor/MeteorProjectile.h"
 #include "sandbox/weapons/meteor/MeteorWeapon.h"
+#include "sandbox/weapons/steam/SteamData.h"
+#include "sandbox/weapons/steam/SteamProjectile.h"
+#include "sandbox/weapons/steam/SteamProjectileWeapon.h"
+#include "sandbox/weapons/water/WaterData.h"
+#include "sandbox/weapons/water/WaterProjectile.h"
+#include "sandbox/weapons/water/WaterWeapon.h"
+#include "sandbox/weapons/watercascade/WaterCascadeData.h"
+#include "sandbox/weapons/watercascade/WaterCascadeWeapon.h"
 
 namespace fennick::sandbox {
 
@@ -89,6 +99,10 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<LightingData, LightingWeapon, LightingProjectile>();
     types.Add<MeteorData, MeteorWeapon, MeteorProjectile>();
     types.Add<LightingAirStrikeData, LightingAirStrikeWeapon, LightingAirStrikeProjectile>();
+    types.Add<LaserData, LaserWeapon>();
+    types.Add<WaterData, WaterWeapon, WaterProjectile>();
+    types.Add<SteamData, SteamProjectileWeapon, SteamProjectile>();
+    types.Add<WaterCascadeData, WaterCascadeWeapon>();
 }
 
 } // namespace fennick::sandbox
