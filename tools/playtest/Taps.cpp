@@ -31,20 +31,21 @@ void PostTaps(std::span<const Tap> taps, double from, double to) {
 }
 
 Keystroke Keystroke::Parse(const std::string& text, bool isText) {
-    const std::string expected = isText ? "SECONDS:TEXT, such as 2:cfg.printall" : "SECONDS:KEY, such as 2:Return";
+    const std::string expected = isText ? "--text: expected SECONDS:TEXT, such as 2:cfg.printall"
+                                        : "--key: expected SECONDS:KEY, such as 2:Return";
     Keystroke keystroke;
     const auto colon = text.find(':');
     std::istringstream stream(text.substr(0, colon));
     stream >> keystroke.seconds;
     if (colon == std::string::npos || !stream || !stream.eof() || keystroke.seconds < 0) {
-        throw ArgumentError(fmt::format("expected {}, found \"{}\"", expected, text));
+        throw ArgumentError(fmt::format("{}, found \"{}\"", expected, text));
     }
     if (isText) {
         keystroke.text = text.substr(colon + 1);
     } else if (const auto key = ParseEnum<Key>(text.substr(colon + 1)); key && *key != Key::None) {
         keystroke.key = *key;
     } else {
-        throw ArgumentError(fmt::format("expected {}, found \"{}\"", expected, text));
+        throw ArgumentError(fmt::format("{}, found \"{}\"", expected, text));
     }
     return keystroke;
 }

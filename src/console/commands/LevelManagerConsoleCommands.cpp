@@ -47,9 +47,7 @@ int LevelManagerConsoleCommands::LevelIndex() {
 }
 
 void LevelManagerConsoleCommands::SetLevelIndex(int index) {
-    if (index < 0) {
-        throw ArgumentError(fmt::format("there is no level {}", index));
-    }
+    RequireLevel(index);
     LevelManager::SetLevelIndex(index);
 }
 

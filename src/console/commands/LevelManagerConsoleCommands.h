@@ -14,7 +14,7 @@ public:
     static void Declare(CommandGroup& commands);
 
     static int LevelIndex();
-    /// Refuses an index below 0, which no level has.
+    /// Refuses an index that no level has: below 0, or past the tutorial where there are no main levels.
     static void SetLevelIndex(int index);
 
     static void NextLevel();

@@ -121,6 +121,7 @@ std::string ObjectConfigConsoleCommands::CleanTypeName(const ValueType& type) {
     Replace(name, "basic_string<char, char_traits<char>, allocator<char> >", "string");
     EraseArgument(name, "allocator");
     EraseArgument(name, "less");
+    EraseArgument(name, "default_delete");
     Replace(name, " >", ">");
     // The maths types by the names the engine gives them.
     static const std::pair<std::regex, std::string_view> maths[] = {

@@ -17,7 +17,7 @@ namespace {
 }
 
 std::optional<float> ReadFloat(std::string_view text) {
-    if (text.starts_with('+')) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
     float value = 0;

@@ -5,7 +5,7 @@
 namespace fennick::console {
 
 std::optional<int> ReadInteger(std::string_view text) {
-    if (text.starts_with('+')) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
     int value = 0;

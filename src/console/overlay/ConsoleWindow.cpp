@@ -124,7 +124,8 @@ void ConsoleWindow::Recall(int step) {
         return;
     }
     const auto last = static_cast<std::ptrdiff_t>(_history.size());
-    _recalled = static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(_recalled) + step, 0L, last));
+    _recalled =
+        static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(_recalled) + step, std::ptrdiff_t{0}, last));
     _input->SetText(_recalled < _history.size() ? _history[_recalled] : std::string());
 }
 

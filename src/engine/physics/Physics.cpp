@@ -138,6 +138,13 @@ std::vector<CastHit> Physics::CastBoxAll(const Ray& ray, const Vector3& size, fl
     return SweepAll(box, WithUnitDirection(ray), reach, filter);
 }
 
+std::size_t Physics::CastBoxInto(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach,
+                                 const QueryFilter& filter) {
+    btBoxShape box(ToBullet(glm::abs(size) * 0.5f));
+    box.setMargin(0);
+    return SweepInto(box, WithUnitDirection(ray), reach, filter, hits);
+}
+
 std::vector<Handle<Collider>> Physics::OverlapBox(const Bounds& box, const QueryFilter& filter) {
     return CollidersOf(CastBoxAll({box.Center()}, box.Size(), 0, filter));
 }

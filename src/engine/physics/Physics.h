@@ -54,6 +54,9 @@ public:
     /// What `CastSphereAll` lists, as far as it fits into `hits`, with no allocation. Returns how many it wrote.
     std::size_t CastSphereInto(const Ray& ray, float radius, std::span<CastHit> hits, float reach = Infinity,
                                const QueryFilter& filter = {});
+    /// The same for `CastBoxAll`.
+    std::size_t CastBoxInto(const Ray& ray, const Vector3& size, std::span<CastHit> hits, float reach = Infinity,
+                            const QueryFilter& filter = {});
 
     std::vector<Handle<Collider>> OverlapBox(const Bounds& box, const QueryFilter& filter = {});
     std::vector<Handle<Collider>> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter = {});

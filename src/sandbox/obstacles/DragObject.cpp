@@ -6,8 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 
-#include <algorithm>
-
 namespace fennick::sandbox {
 
 void DragObject::CallbackEvents::Describe(TypeBuilder<CallbackEvents>& type) {
@@ -50,9 +48,7 @@ void DragObject::OnUpdate() {
     }
     const Ray ray = camera->ScreenRay(Input::Get().PointerPosition());
     std::array<CastHit, BufferSize>& hits = *_raycastContainer;
-    const std::vector<CastHit> found = Physics::Get().CastBoxAll(ray, _boxCastSize, Reach, {.layers = _groundMask});
-    const std::size_t count = std::min(found.size(), hits.size());
-    std::copy_n(found.begin(), count, hits.begin());
+    const std::size_t count = Physics::Get().CastBoxInto(ray, _boxCastSize, hits, Reach, {.layers = _groundMask});
 
     Transform& transform = GetTransform();
     bool isPlaced = false;

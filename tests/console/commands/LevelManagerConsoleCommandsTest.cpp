@@ -110,7 +110,10 @@ TEST_F(LevelManagerConsoleCommandsTest, WithoutMainLevelsOnlyTheTutorialCanBeLoa
     WriteLevels(R"(["Levels/T0"])", "[]");
     SpawnManager();
     Run("main.levels.load 1");
-    EXPECT_THAT(TakeErrors(), ElementsAre("main.levels.load: there is no level 1"));
+    Run("main.levels.index 1");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("main.levels.load: there is no level 1", "main.levels.index: there is no level 1"));
+    EXPECT_EQ(LevelManager::LevelIndex(), 0);
     Run("main.levels.load 0");
     EXPECT_THAT(Built, ElementsAre("T0"));
 }

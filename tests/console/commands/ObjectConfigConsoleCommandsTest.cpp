@@ -92,6 +92,7 @@ TEST(CleanTypeName, IsTheShortNameWithoutTheStandardLibrarysNoise) {
     EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::vector<Vector2Int>>), "vector<vector2int>");
     EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<Quaternion>), "quaternion");
     EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<Color>), "color");
+    EXPECT_EQ(ObjectConfigConsoleCommands::CleanTypeName(ValueTypeOf<std::unique_ptr<Object>>), "unique_ptr<object>");
 }
 
 TEST_F(ObjectConfigConsoleCommandsTest, GetFindsAFieldByIndexOrCleanedNameAndReturnsItsValue) {

@@ -124,10 +124,10 @@ TEST(BuiltInParsers, ReadOnlyWhatIsWhollyTheirType) {
     EXPECT_EQ(std::any_cast<float>(floats.Parse("-4")), -4);
     EXPECT_TRUE(std::any_cast<bool>(bools.Parse("TRUE")));
     EXPECT_FALSE(std::any_cast<bool>(bools.Parse("0")));
-    for (const char* text : {"", "7x", "0x10", " 7", "1.0"}) {
+    for (const char* text : {"", "7x", "0x10", " 7", "1.0", "+-3", "++3"}) {
         EXPECT_THROW(ints.Parse(text), ArgumentError) << text;
     }
-    for (const char* text : {"", "nan", "inf", "1e99", "1,5"}) {
+    for (const char* text : {"", "nan", "inf", "1e99", "1,5", "+-4"}) {
         EXPECT_THROW(floats.Parse(text), ArgumentError) << text;
     }
     for (const char* text : {"", "yes", "2"}) {

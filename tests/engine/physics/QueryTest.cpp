@@ -64,6 +64,16 @@ TEST_F(QueryTest, ASphereCastIntoABufferKeepsTheNearestThatFit) {
     EXPECT_EQ(physics.CastSphereInto({}, 1, hits, 10, {LayerMask::Everything(), false}), 2) << "reach and filter";
 }
 
+TEST_F(QueryTest, ABoxCastIntoABufferKeepsTheNearestThatFit) {
+    Physics& physics = Physics::Get();
+    std::array<CastHit, 2> two;
+    ASSERT_EQ(physics.CastBoxInto({}, Vector3(4), two), 2U);
+    EXPECT_EQ(Summary({two.begin(), two.end()}), "Box 2.5, Zone 7.5, ");
+    std::array<CastHit, 8> eight;
+    ASSERT_EQ(physics.CastBoxInto({}, Vector3(4), eight, 19, {~LayerMask::Named({"Wall"}), false}), 2U);
+    EXPECT_EQ(Summary({eight.begin(), eight.begin() + 2}), "Box 2.5, Mesh 17.5, ");
+}
+
 TEST_F(QueryTest, QueriesSeeAMoveOrADestructionAtOnce) {
     Physics& physics = Physics::Get();
     _box->GetTransform().SetPosition({7, 0, 0});

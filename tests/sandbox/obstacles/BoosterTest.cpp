@@ -48,6 +48,15 @@ TEST_F(BoosterTest, ThePlayerSteppingOnThePadIsThrownOntoTheTargetAndNothingElse
     EXPECT_LT(NearestApproach(player.Require<RigidBody>(), {6, 0.5f, 0}, 2), 0.3f);
 }
 
+TEST_F(BoosterTest, TheShippedPlayerCanBeThrown) {
+    Floor();
+    Pad();
+    SceneObject& player = Spawn(R"({"template": "Templates/Sandbox/Player/Player", "position": [0, 0.2, 0]})");
+    ASSERT_TRUE(player.Find<SinglePlayer>());
+    EXPECT_LT(NearestApproach(player.Require<RigidBody>(), {6, 0.5f, 0}, 2), 0.3f);
+    EXPECT_THAT(player.GetTransform().Rotation() * Axis::Up, IsNear(Axis::Up)) << "and it lands on its feet";
+}
+
 TEST_F(BoosterTest, AnOutOfReachTargetLeavesTheBodyAsItWas) {
     Booster& booster = Pad().Require<Booster>();
     booster.Owner().FindChild("Target")->GetTransform().SetPosition({1, -10, 0});

@@ -82,6 +82,20 @@ TEST_F(PhysicCalculationTest, APreSimulationFollowsTheLaunchedCopyAndPutsEveryRe
     EXPECT_LT(body.Position().x, position.x) << "the crate flies on as it was going";
 }
 
+TEST_F(PhysicCalculationTest, TheCopyIsLaunchedSpinningToo) {
+    // Its weight sits a unit beside its origin, so a spin swings the origin round the weight.
+    WriteAsset("Spinner", R"({"name": "Spinner", "components": [
+        {"type": "RigidBody", "gravity": false, "angularDrag": 0}],
+        "children": [{"position": [1, 0, 0], "components": [{"type": "SphereCollider", "radius": 0.25}]}]})");
+    const Asset<SceneObject> spinner = Assets::Get().Find<SceneObject>("Spinner");
+    PhysicCalculation physic;
+    EXPECT_THAT(physic.ShowTrajectory(spinner, {0, 2, 0}, {}, {}).Points.back(), IsNear(Vector3(0, 2, 0)));
+    // Half a turn about the vertical over the two seconds of the path.
+    const auto& points = physic.ShowTrajectory(spinner, {0, 2, 0}, {}, {0, Pi / 2, 0}).Points;
+    EXPECT_THAT(points[49], IsNear(Vector3(1, 2, 1), 0.05f));
+    EXPECT_THAT(points.back(), IsNear(Vector3(2, 2, 0), 0.05f));
+}
+
 TEST_F(PhysicCalculationTest, AFailedPreSimulationStillLeavesTheSceneAsItWas) {
     SceneObject& crate = Spawn(R"({"position": [4, 3, 0], "components": [
         {"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "PhysicCalculatedBody"}]})");
