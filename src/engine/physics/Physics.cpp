@@ -3,6 +3,8 @@
 #include "engine/physics/detail/Geometry.h"
 #include "engine/physics/detail/Simulation.h"
 
+#include <algorithm>
+
 namespace fennick::inline engine {
 namespace {
 
@@ -35,10 +37,14 @@ Ray WithUnitDirection(const Ray& ray) {
 }
 
 /// Of those equally far along, the one nearer to `origin` comes first, and then the older.
-void SortNearestFirst(std::vector<CastHit>& hits, const Vector3& origin) {
-    std::ranges::sort(hits, {}, [&](const CastHit& hit) {
+auto NearestFirst(const Vector3& origin) {
+    return [&origin](const CastHit& hit) {
         return std::tuple(hit.distance, SqrLength(hit.point - origin), ColliderProxy::Of(*hit.collider)->serial);
-    });
+    };
+}
+
+void SortNearestFirst(std::vector<CastHit>& hits, const Vector3& origin) {
+    std::ranges::sort(hits, {}, NearestFirst(origin));
 }
 
 std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter) {
@@ -50,6 +56,30 @@ std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float 
     });
     SortNearestFirst(hits, ray.origin);
     return hits;
+}
+
+/// Keeps the nearest hits that fit in `into`, in order, as they come.
+std::size_t SweepInto(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter,
+                      std::span<CastHit> into) {
+    const auto order = NearestFirst(ray.origin);
+    std::size_t count = 0;
+    ForEachAlong(ray, BoundsOf({shape, btTransform::getIdentity()}).max, reach, filter, [&](ColliderProxy& proxy) {
+        const auto hit = Sweep(shape, ray, reach, proxy.Placed());
+        if (!hit) {
+            return;
+        }
+        const CastHit found{proxy.collider, hit->point, hit->normal, hit->distance};
+        const auto kept = into.first(count);
+        const auto place =
+            static_cast<std::size_t>(std::ranges::upper_bound(kept, order(found), {}, order) - kept.begin());
+        if (place == into.size()) {
+            return;
+        }
+        count = std::min(count + 1, into.size());
+        std::move_backward(into.begin() + place, into.begin() + count - 1, into.begin() + count);
+        into[place] = found;
+    });
+    return count;
 }
 
 std::vector<Handle<Collider>> CollidersOf(const std::vector<CastHit>& hits) {
@@ -95,6 +125,11 @@ std::vector<CastHit> Physics::CastRayAll(const Ray& ray, float reach, const Quer
 
 std::vector<CastHit> Physics::CastSphereAll(const Ray& ray, float radius, float reach, const QueryFilter& filter) {
     return SweepAll(btSphereShape(std::max(radius, 0.0f)), WithUnitDirection(ray), reach, filter);
+}
+
+std::size_t Physics::CastSphereInto(const Ray& ray, float radius, std::span<CastHit> hits, float reach,
+                                    const QueryFilter& filter) {
+    return SweepInto(btSphereShape(std::max(radius, 0.0f)), WithUnitDirection(ray), reach, filter, hits);
 }
 
 std::vector<CastHit> Physics::CastBoxAll(const Ray& ray, const Vector3& size, float reach, const QueryFilter& filter) {

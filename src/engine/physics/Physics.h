@@ -6,6 +6,7 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <span>
 
 namespace fennick::inline engine {
 
@@ -49,6 +50,10 @@ public:
                                        const QueryFilter& filter = {});
     std::vector<CastHit> CastBoxAll(const Ray& ray, const Vector3& size, float reach = Infinity,
                                     const QueryFilter& filter = {});
+
+    /// What `CastSphereAll` lists, as far as it fits into `hits`, with no allocation. Returns how many it wrote.
+    std::size_t CastSphereInto(const Ray& ray, float radius, std::span<CastHit> hits, float reach = Infinity,
+                               const QueryFilter& filter = {});
 
     std::vector<Handle<Collider>> OverlapBox(const Bounds& box, const QueryFilter& filter = {});
     std::vector<Handle<Collider>> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter = {});

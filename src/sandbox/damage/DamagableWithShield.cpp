@@ -23,13 +23,20 @@ void DamagableWithShield::OnAwake() {
 void DamagableWithShield::OnEnable() {
     Damageable::OnEnable();
     LevelManager::LevelLoaded().Add({this, &DamagableWithShield::ResetData});
+    DropEndedShield();
 }
 
 void DamagableWithShield::OnDisable() {
     Damageable::OnDisable();
     LevelManager::LevelLoaded().Remove({this, &DamagableWithShield::ResetData});
-    // Deactivating the object ends the shield's routine, which then never lifts the shield.
-    if (!Owner().IsActiveInHierarchy()) {
+    DropEndedShield();
+}
+
+void DamagableWithShield::DropEndedShield() {
+    // A deactivation ends the shield's routine before the disable hook runs, and one that comes while the component
+    // is disabled runs no hook at all; either way the routine never lifts its shield. Disabling the component alone
+    // leaves the routine running.
+    if (!_shieldTimer.IsEmpty() && !IsShielded()) {
         ResetData();
     }
 }

@@ -12,7 +12,7 @@ public:
 
     void DealDamage(int value, Team team, const DamageParameters& damageParameters = {}) override;
 
-    bool IsShielded() const { return !_shieldTimer.IsEmpty(); }
+    bool IsShielded() const { return _shieldTimer.IsRunning(); }
 
     /// Drops a running shield.
     void ResetData();
@@ -22,6 +22,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Lifts a shield whose routine ended before its time.
+    void DropEndedShield();
     Routine Shield();
     void ShowShield(bool isShown);
 

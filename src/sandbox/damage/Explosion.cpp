@@ -7,6 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
+#include <array>
+#include <span>
+
 namespace fennick::sandbox {
 
 void Explosion::Describe(TypeBuilder<Explosion>& type) {
@@ -18,11 +21,10 @@ void Explosion::Describe(TypeBuilder<Explosion>& type) {
 
 void Explosion::Boom() {
     // The hits are this call's own: a damageable that dies of them may set off another explosion meanwhile.
-    std::vector<CastHit> hits = Physics::Get().CastSphereAll({GetTransform().Position(), -Axis::Up}, _radius, Infinity);
-    if (hits.size() > MaxHits) {
-        hits.resize(MaxHits);
-    }
-    for (const CastHit& hit : hits) {
+    std::array<CastHit, MaxHits> hits;
+    const std::size_t count =
+        Physics::Get().CastSphereInto({GetTransform().Position(), -Axis::Up}, _radius, hits, Infinity);
+    for (const CastHit& hit : std::span(hits).first(count)) {
         if (!hit.collider) {
             continue;
         }

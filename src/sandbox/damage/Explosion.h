@@ -8,7 +8,7 @@ namespace fennick::sandbox {
 /// Hurts, once per collider, the damageables under a sphere swept straight down from it. Scene wiring sets it off.
 class Explosion final : public Component {
 public:
-    /// Hits beyond these are lost.
+    /// The nearest hits that it walks; those beyond are lost.
     static constexpr int MaxHits = 32;
 
     static void Describe(TypeBuilder<Explosion>& type);

@@ -7,7 +7,7 @@
 namespace fennick::sandbox {
 
 void VirtualCameraPlayerTargetSetter::Describe(TypeBuilder<VirtualCameraPlayerTargetSetter>& type) {
-    type.Namespace("Corvane.Misc.VirtualCameras").Requires<VirtualCamera>();
+    type.Namespace("Corvane.Misc.VirtualCameras");
 }
 
 void VirtualCameraPlayerTargetSetter::OnCreate() {

@@ -46,6 +46,24 @@ TEST_F(QueryTest, CastsListWhatTheyMeetNearestFirst) {
     EXPECT_EQ(Summary(physics.CastRayAll({{0.45f, 0.45f, 0}})), "Box 4.5, Capsule 14.8, Mesh 19.5, ");
 }
 
+TEST_F(QueryTest, ASphereCastIntoABufferKeepsTheNearestThatFit) {
+    Physics& physics = Physics::Get();
+    // Made after the box at the same place, so it comes after it.
+    Thing("Twin", {0, 0, 5}, {Box});
+    const std::vector<CastHit> all = physics.CastSphereAll({}, 1);
+    ASSERT_EQ(Summary(all), "Box 3.5, Twin 3.5, Zone 8.5, Capsule 13.5, Mesh 18.5, ");
+    for (const std::size_t size : {0, 1, 2, 3, 5, 8}) {
+        std::vector<CastHit> hits(size);
+        const std::size_t count = physics.CastSphereInto({}, 1, hits);
+        EXPECT_EQ(count, std::min(size, all.size()));
+        hits.resize(count);
+        EXPECT_EQ(Summary(hits), Summary({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)}))
+            << size << " places";
+    }
+    std::array<CastHit, 4> hits;
+    EXPECT_EQ(physics.CastSphereInto({}, 1, hits, 10, {LayerMask::Everything(), false}), 2) << "reach and filter";
+}
+
 TEST_F(QueryTest, QueriesSeeAMoveOrADestructionAtOnce) {
     Physics& physics = Physics::Get();
     _box->GetTransform().SetPosition({7, 0, 0});

@@ -76,6 +76,22 @@ TEST_F(DamagableWithShieldTest, ALoadedLevelOrADeactivationDropsTheShield) {
     EXPECT_FALSE(IsShieldShown());
 }
 
+TEST_F(DamagableWithShieldTest, ADeactivationEndsTheShieldOfADisabledOneToo) {
+    _shield->SetEnabled(false);
+    _shield->DealDamage(1, Team::Player);
+    ASSERT_TRUE(IsShieldShown());
+    _object->SetActive(false);
+    EXPECT_FALSE(_shield->IsShielded()) << "its routine ended with the deactivation";
+    _shield->DealDamage(1, Team::Player);
+    EXPECT_EQ(_shield->HP(), 1);
+
+    _object->SetActive(true);
+    _shield->SetEnabled(true);
+    EXPECT_FALSE(IsShieldShown()) << "no shield is shown that no routine will lift";
+    _shield->DealDamage(1, Team::Player);
+    EXPECT_FALSE(_shield->IsAlive());
+}
+
 TEST_F(DamagableWithShieldTest, TheBarShowsThePointsFromTheFirstFrameWhileEnabled) {
     SceneObject& object = Spawn(R"({"components": [
             {"type": "Damageable", "_team": "Enemy", "_maxHp": 4},
