@@ -47,6 +47,9 @@ private:
     T _stats;
 };
 
+/// The registered full name of the record's kind, or "no" for none: for errors about a spell of the wrong kind.
+std::string DataKindName(const SpellDataBase<>* data);
+
 /// A spell that needs no more than the common stats.
 class SimpleSpellData final : public SpellDataBase<StatBase> {
 public:

@@ -26,6 +26,11 @@ void ProjectileBase::InitBase(Damageable::Team team, std::shared_ptr<const StatB
     OnInitBase();
 }
 
+void ProjectileBase::ThrowWrongData(const TypeInfo& wanted) const {
+    throw InvalidOperationError(fmt::format("{} was fired with {} data, but {} needs {}", Label(),
+                                            DataKindName(SpellData()), Type().FullName(), wanted.FullName()));
+}
+
 Vector3 ProjectileBase::Position() const {
     return _rb ? _rb->Position() : GetTransform().Position();
 }

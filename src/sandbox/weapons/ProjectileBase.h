@@ -46,6 +46,17 @@ protected:
     virtual float MoveTick(float dt, float speed) = 0;
     virtual void OnEnterToTarget(Damageable& damageable) = 0;
 
+    /// The spell's data record as the kind that this projectile needs. Any other kind throws an
+    /// `InvalidOperationError` that names both, for the weapon's template pairs it with the wrong spell.
+    template <class Data>
+    const Data& SpellDataAs() const {
+        const auto* data = dynamic_cast<const Data*>(SpellData());
+        if (!data) {
+            ThrowWrongData(TypeOf<Data>());
+        }
+        return *data;
+    }
+
     /// Where it truly is: the body's position when it has one.
     Vector3 Position() const;
 
@@ -56,6 +67,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    [[noreturn]] void ThrowWrongData(const TypeInfo& wanted) const;
+
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
 

@@ -68,6 +68,18 @@ public:
 protected:
     virtual void OnEmitBullet(T& projectile) = 0;
 
+    /// The projectile as the kind that this weapon fires. A template of any other kind throws an
+    /// `InvalidOperationError`, for the weapon's template pairs it with the wrong projectile.
+    template <std::derived_from<T> P>
+    P& ProjectileAs(T& projectile) const {
+        auto* wanted = dynamic_cast<P*>(&projectile);
+        if (!wanted) {
+            throw InvalidOperationError(
+                fmt::format("{} fires {}, which is no {}", Label(), projectile.Label(), TypeOf<P>().FullName()));
+        }
+        return *wanted;
+    }
+
     void OnStartUse_Internal() override { _reloadRoutine = StartRoutine(Reload()); }
     void OnStartShot() override {}
     void OnEndShot() override {}

@@ -38,15 +38,13 @@ void SimpleProjectile::DealDamage(Damageable& damageable) {
     damageable.DealDamage(_damage, Team, {std::make_shared<RepulsionParameter>(direction, Stat().RagdollVelocity())});
 }
 
-void SimpleProjectile::CreateHitEffect() {
-    if (_hitTemplate && CanSpawn()) {
-        Instantiate(*_hitTemplate, {.position = Position(), .rotation = GetTransform().Rotation()});
-    }
-}
-
-bool SimpleProjectile::CanSpawn() const {
+SceneObject* SimpleProjectile::CreateHitEffect(std::optional<Quaternion> rotation) {
     const Handle<Scene> scene = Owner().GetScene();
-    return scene && !scene->IsUnloading() && !World::Get().ActiveScene().IsUnloading();
+    if (!_hitTemplate || !scene || scene->IsUnloading() || World::Get().ActiveScene().IsUnloading()) {
+        return nullptr;
+    }
+    return &Instantiate(*_hitTemplate,
+                        {.position = Position(), .rotation = rotation.value_or(GetTransform().Rotation())});
 }
 
 void SimpleProjectile::OnDestroy() {

@@ -2,6 +2,8 @@
 
 #include "sandbox/weapons/ProjectileBase.h"
 
+#include <optional>
+
 namespace fennick::sandbox {
 
 /// Flies straight along its forward axis and spends itself on the first target it meets, which it damages or
@@ -21,11 +23,9 @@ protected:
     void OnEnterToTarget(Damageable& damageable) override;
     virtual void DealDamage(Damageable& damageable);
 
-    /// A copy of the hit effect where the projectile stands and as it is turned, at the top of the scene.
-    void CreateHitEffect();
-
-    /// Whether copies may go into the scene now: not while it is being torn down.
-    bool CanSpawn() const;
+    /// A copy of the hit effect where the projectile stands, at the top of the scene, turned as the projectile is
+    /// or as given. None without a template, or while the scene is being torn down.
+    SceneObject* CreateHitEffect(std::optional<Quaternion> rotation = {});
 
     void OnDestroy() override;
 

@@ -1,6 +1,5 @@
 #include "sandbox/weapons/WeaponBase.h"
 
-#include "engine/data/TypeRegistry.h"
 #include "presentation/sound/SoundPlayer.h"
 
 namespace fennick::sandbox {
@@ -59,11 +58,9 @@ void WeaponBase::EndShot() {
 }
 
 void WeaponBase::ThrowWrongData(const TypeInfo& wanted) const {
-    const SpellDataBase<>* data = AttachedSpell().Data();
-    const TypeInfo* held = data ? TypeRegistry::Get().Find(typeid(*data)) : nullptr;
     throw InvalidOperationError(fmt::format("The spell \"{}\" holds {} data, but {} needs {}", AttachedSpell().Name(),
-                                            data ? (held ? held->FullName() : ShortName(typeid(*data))) : "no",
-                                            Type().FullName(), wanted.FullName()));
+                                            DataKindName(AttachedSpell().Data()), Type().FullName(),
+                                            wanted.FullName()));
 }
 
 } // namespace fennick::sandbox

@@ -37,6 +37,9 @@ public:
 
     bool IsShot() const { return _isShot; }
 
+    /// From `OnStartUse` on.
+    bool IsInUse() const { return _isInitBulletCount; }
+
     /// The owner's side.
     Damageable::Team CurrentTeam() const { return _onwerDamage->CurrentTeam(); }
 

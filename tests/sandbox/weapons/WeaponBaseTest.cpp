@@ -209,6 +209,11 @@ TEST_F(WeaponBaseTest, AWeaponGivenTheDataOfAnotherKindOfSpellSaysWhichSpellAndW
          "Halvorn.Weapons.CirculImpuls.CirculImpulsData"},
         {"Halvorn.Weapons.LightingAirStrike.LightingAirStrikeWeapon", "SimpleSpellData",
          "Halvorn.Weapons.LightingAirStrike.LightingAirStrikeData"},
+        {"Halvorn.Weapons.Water.WaterWeapon", "SimpleSpellData", "Halvorn.Weapons.Water.WaterData"},
+        {"Halvorn.Weapons.Steam.SteamProjectileWeapon", "WaterData", "Halvorn.Weapons.Steam.SteamData"},
+        {"Halvorn.Weapons.Water_Cascade.WaterCascadeWeapon", "WaterData",
+         "Halvorn.Weapons.Water_Cascade.WaterCascadeData"},
+        {"Halvorn.Weapons.Laser.LaserWeapon", "SteamData", "Halvorn.Weapons.Laser.LaserData"},
     };
     std::string spells;
     for (const auto& each : cases) {
@@ -226,6 +231,51 @@ TEST_F(WeaponBaseTest, AWeaponGivenTheDataOfAnotherKindOfSpellSaysWhichSpellAndW
         EXPECT_THAT([&] { SpawnWeapon(player, Spell(index)); },
                     ThrowsMessage<InvalidOperationError>(AllOf(HasSubstr(fmt::format("\"Odd {}\"", each.weapon)),
                                                                HasSubstr(each.data), HasSubstr(each.needed))));
+    }
+}
+
+TEST_F(WeaponBaseTest, AWeaponThatFiresTheWrongKindOfProjectileOrFeedsItTheWrongDataSaysWhichKinds) {
+    WriteAsset("Templates/Test/Pulse", R"({"name": "Pulse",
+        "components": [{"type": "RigidBody", "kinematic": true}, {"type": "SphereCollider", "radius": 0.25, "trigger": true},
+            {"type": "Halvorn.Weapons.CirculImpuls.CirculImpulsProjectile"}]})");
+    WriteAsset("Templates/Test/PulseGun", R"({"name": "PulseGun",
+        "components": [{"type": "SimpleProjectileWeapon", "_template": "Templates/Test/Pulse"}]})");
+    for (const char* weapon : {"Halvorn.Weapons.Lighting.LightingWeapon", "Halvorn.Weapons.Meteor.MeteorWeapon",
+                               "Halvorn.Weapons.Water.WaterWeapon"}) {
+        WriteAsset(fmt::format("Templates/Test/{}", weapon),
+                   fmt::format(
+                       R"({{"name": "BoltGun", "components": [{{"type": "{}", "_template": "Templates/Test/Bolt"}}]}})",
+                       weapon));
+    }
+    const std::string stats = R"("_stats": {"_shotDelayInMiliSecond": 100, "_shotSpeed": 1, "_cubicDistance": [40, 40],
+        "_bulletCount": 10})";
+    WriteSpells(fmt::format(R"([{{"name": "Pulse", "_spellData": {{"type": "SimpleSpellData",
+            "_weaponBaseTemplate": "Templates/Test/PulseGun", {0}}}}},
+        {{"name": "Bolt", "_spellData": {{"type": "LightingData",
+            "_weaponBaseTemplate": "Templates/Test/Halvorn.Weapons.Lighting.LightingWeapon", {0}}}}},
+        {{"name": "Rock", "_spellData": {{"type": "MeteorData",
+            "_weaponBaseTemplate": "Templates/Test/Halvorn.Weapons.Meteor.MeteorWeapon", {0}}}}},
+        {{"name": "Jet", "_spellData": {{"type": "WaterData",
+            "_weaponBaseTemplate": "Templates/Test/Halvorn.Weapons.Water.WaterWeapon", {0}}}}}])",
+                            stats));
+    const struct {
+        int spell;
+        std::string_view error;
+    } cases[] = {
+        {0, "was fired with SimpleSpellData data, but Halvorn.Weapons.CirculImpuls.CirculImpulsProjectile needs "
+            "Halvorn.Weapons.CirculImpuls.CirculImpulsData"},
+        {1, "which is no Halvorn.Weapons.Lighting.LightingProjectile"},
+        {2, "which is no Halvorn.Weapons.Meteor.MeteorProjectile"},
+        {3, "which is no Halvorn.Weapons.Water.WaterProjectile"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.error);
+        Restart();
+        Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
+        SpawnDamageable("Enemy", {0, 0, 6});
+        SpawnWeapon(player, Spell(each.spell)).StartShot();
+        RunFor(0.2);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(each.error)));
     }
 }
 

@@ -14,11 +14,8 @@ void CirculImpulsProjectile::OnInitBase() {
 }
 
 float CirculImpulsProjectile::MoveTick(float dt, float speed) {
-    const auto* data = dynamic_cast<const CirculImpulsData*>(SpellData());
-    if (!data) {
-        throw InvalidOperationError(Label() + " was fired by a spell without CirculImpulsData");
-    }
-    GetTransform().SetLocalScale(_normalScale * data->SizeMultiplyOverLifetime().Evaluate(CoverDistanceNormal()));
+    const Curve& size = SpellDataAs<CirculImpulsData>().SizeMultiplyOverLifetime();
+    GetTransform().SetLocalScale(_normalScale * size.Evaluate(CoverDistanceNormal()));
     if (Rb()) {
         Rb()->SetVelocity(Vector3());
     }

@@ -35,7 +35,6 @@ void LaserWeapon::UpdateLaserSettings(float distance) {
 }
 
 void LaserWeapon::OnStartUse_Internal() {
-    _isInUse = true;
     _damageRoutine = StartRoutine(DamageLoop());
     OnEndShot();
 }
@@ -56,7 +55,7 @@ void LaserWeapon::ShowBeam(bool isShown) {
 
 void LaserWeapon::OnEnable() {
     // Deactivation ends the damage routine; without a fresh one the laser would never burn again.
-    if (_isInUse && !_damageRoutine.IsRunning()) {
+    if (IsInUse() && !_damageRoutine.IsRunning()) {
         _damageRoutine = StartRoutine(DamageLoop());
     }
 }

@@ -46,7 +46,6 @@ private:
     Handle<Transform> _endPoint;
     Vector3 _direction = Axis::Forward;
     RoutineHandle _damageRoutine;
-    bool _isInUse = false;
 };
 
 } // namespace fennick::sandbox

@@ -31,17 +31,14 @@ void LightingProjectile::OnEnterToTarget(Damageable& damageable) {
 }
 
 void LightingProjectile::Ricochet() {
-    const auto* data = dynamic_cast<const LightingData*>(SpellData());
-    if (!data) {
-        throw InvalidOperationError(Label() + " was fired by a spell without LightingData");
-    }
+    const float reach = SpellDataAs<LightingData>().MAXDistanceToRicochet();
     if (!_filter) {
         // The next target is another living enemy than those struck: struck ones are passed by on contact.
         _filter.emplace().Ignore(_collidedEnemys).Where([](Damageable& enemy) { return enemy.IsAlive(); });
     }
     const Vector3 position = Position();
     const Handle<Damageable> next =
-        foundation::FindClosed(Damageable::GetAllEnemysOfTeam(Team), position, *_filter, data->MAXDistanceToRicochet());
+        foundation::FindClosed(Damageable::GetAllEnemysOfTeam(Team), position, *_filter, reach);
     if (!next) {
         return;
     }

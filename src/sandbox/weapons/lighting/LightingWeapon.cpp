@@ -15,11 +15,7 @@ const StatBase& LightingWeapon::Stat() const {
 
 void LightingWeapon::OnEmitBullet(SimpleProjectile& projectile) {
     SimpleProjectileWeapon::OnEmitBullet(projectile);
-    auto* bolt = dynamic_cast<LightingProjectile*>(&projectile);
-    if (!bolt) {
-        throw InvalidOperationError(Label() + " fires " + projectile.Label() + ", which is no LightingProjectile");
-    }
-    bolt->InitLighting(SpellDataAs<LightingData>().Stats().RicochetCount());
+    ProjectileAs<LightingProjectile>(projectile).InitLighting(SpellDataAs<LightingData>().Stats().RicochetCount());
 }
 
 } // namespace fennick::sandbox

@@ -40,6 +40,13 @@ void LightingAirStrikeWeapon::OnEndShot() {
     _strikeRoutine.Stop();
 }
 
+void LightingAirStrikeWeapon::OnEnable() {
+    // Deactivation ends the strikes midway; without fresh ones the spell would never spend its bullet.
+    if (IsShot() && _remainAmmo > 0 && !_strikeRoutine.IsRunning()) {
+        _strikeRoutine = StartRoutine(Strike());
+    }
+}
+
 Routine LightingAirStrikeWeapon::Strike() {
     while (_remainAmmo > 0) {
         co_await Seconds(BaseStats().ShotDelay());

@@ -23,6 +23,7 @@ private:
     void OnStartUse_Internal() override;
     void OnStartShot() override;
     void OnEndShot() override;
+    void OnEnable() override;
 
     void RefillOnCount(int count);
     Routine Strike();

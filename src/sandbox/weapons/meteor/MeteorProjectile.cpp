@@ -1,7 +1,6 @@
 #include "sandbox/weapons/meteor/MeteorProjectile.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/scene/Template.h"
 #include "sandbox/weapons/meteor/MeteorData.h"
 
 #include <cmath>
@@ -13,11 +12,7 @@ void MeteorProjectile::Describe(TypeBuilder<MeteorProjectile>& type) {
 }
 
 const MeteorStats& MeteorProjectile::Stats() const {
-    const auto* stats = dynamic_cast<const MeteorStats*>(&Stat());
-    if (!stats) {
-        throw InvalidOperationError(Label() + " was fired without MeteorStats");
-    }
-    return *stats;
+    return SpellDataAs<MeteorData>().Stats();
 }
 
 void MeteorProjectile::InitMeteor(float angle) {
@@ -50,9 +45,8 @@ float MeteorProjectile::MoveTick(float dt, float speed) {
     const MeteorStats& stats = Stats();
     if (Position().y <= stats.DestroyYPos()) {
         AreaAttack(stats);
-        if (HitTemplate() && CanSpawn()) {
-            SceneObject& blast = Instantiate(*HitTemplate(), {.position = Position(), .rotation = Quaternion()});
-            blast.GetTransform().SetLocalScale(Vector3(1.5f * stats.Aoe()));
+        if (SceneObject* blast = CreateHitEffect(Quaternion())) {
+            blast->GetTransform().SetLocalScale(Vector3(1.5f * stats.Aoe()));
         }
         Destroy(Owner());
     }
@@ -62,7 +56,7 @@ float MeteorProjectile::MoveTick(float dt, float speed) {
 void MeteorProjectile::AreaAttack(const MeteorStats& stats) {
     const std::vector<CastHit> hits = Physics::Get().CastSphereAll({Position(), -Axis::Up}, stats.Aoe());
     for (const CastHit& hit : hits) {
-        if (const Handle<Damageable> damageable = hit.collider ? hit.collider->Owner().Find<Damageable>() : nullptr) {
+        if (const Handle<Damageable> damageable = hit.collider->Owner().Find<Damageable>()) {
             DealDamage(*damageable);
         }
     }

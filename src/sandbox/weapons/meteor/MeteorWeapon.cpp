@@ -15,11 +15,7 @@ const StatBase& MeteorWeapon::Stat() const {
 
 void MeteorWeapon::OnEmitBullet(SimpleProjectile& projectile) {
     SimpleProjectileWeapon::OnEmitBullet(projectile);
-    auto* meteor = dynamic_cast<MeteorProjectile*>(&projectile);
-    if (!meteor) {
-        throw InvalidOperationError(Label() + " fires " + projectile.Label() + ", which is no MeteorProjectile");
-    }
-    meteor->InitMeteor(SpellDataAs<MeteorData>().Stats().Angle());
+    ProjectileAs<MeteorProjectile>(projectile).InitMeteor(SpellDataAs<MeteorData>().Stats().Angle());
 }
 
 } // namespace fennick::sandbox

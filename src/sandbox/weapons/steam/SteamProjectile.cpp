@@ -1,6 +1,5 @@
 #include "sandbox/weapons/steam/SteamProjectile.h"
 
-#include "engine/data/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "sandbox/weapons/steam/SteamData.h"
 
@@ -10,17 +9,9 @@ void SteamProjectile::Describe(TypeBuilder<SteamProjectile>& type) {
     type.Base<WaterProjectile>().Namespace(SteamNamespace).Operation("StartDispose", &SteamProjectile::StartDispose);
 }
 
-const SteamData& SteamProjectile::Data() const {
-    const auto* data = dynamic_cast<const SteamData*>(SpellData());
-    if (!data) {
-        throw InvalidOperationError(Label() + " was fired by a spell without SteamData");
-    }
-    return *data;
-}
-
 void SteamProjectile::StartDispose() {
     if (!_isDisposing.IsRunning()) {
-        _isDisposing = StartRoutine(Dispose(Data().DisposeTime()));
+        _isDisposing = StartRoutine(Dispose(SpellDataAs<SteamData>().DisposeTime()));
     }
 }
 
@@ -31,7 +22,7 @@ Routine SteamProjectile::Dispose(float seconds) {
 }
 
 float SteamProjectile::MoveTick(float dt, float /*speed*/) {
-    const float lifetime = Data().Stats().Lifetime();
+    const float lifetime = SpellDataAs<SteamData>().Stats().Lifetime();
     // A cloud without a lifetime has covered its distance at once, rather than an endless or undefined one.
     if (lifetime <= 0) {
         return Stat().CircularDistance();

@@ -4,8 +4,6 @@
 
 namespace fennick::sandbox {
 
-class SteamData;
-
 /// A cloud of steam that stays where it was fired and scalds and shoves everything new that enters it. Its first
 /// touch gives it its spell's `DisposeTime` to live; untouched, it never ends itself, so its template must.
 class SteamProjectile final : public WaterProjectile {
@@ -23,9 +21,6 @@ private:
     void OnEnterToTarget(Damageable& damageable) override;
 
     Routine Dispose(float seconds);
-
-    /// The spell's `SteamData`; another kind throws an `InvalidOperationError`.
-    const SteamData& Data() const;
 
     RoutineHandle _isDisposing;
 };

@@ -16,9 +16,7 @@ void WaterWeapon::AddSynergySpell(PickupType /*type*/) {}
 
 void WaterWeapon::OnEmitBullet(SimpleProjectile& projectile) {
     SimpleProjectileWeapon::OnEmitBullet(projectile);
-    if (auto* water = dynamic_cast<WaterProjectile*>(&projectile)) {
-        water->InitWater(std::shared_ptr<const WaterStat>(SharedSpell(), &Stat()));
-    }
+    ProjectileAs<WaterProjectile>(projectile).InitWater(std::shared_ptr<const WaterStat>(SharedSpell(), &Stat()));
 }
 
 } // namespace fennick::sandbox

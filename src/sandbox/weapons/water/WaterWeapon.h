@@ -5,8 +5,7 @@
 
 namespace fennick::sandbox {
 
-/// Fires blobs of water that push what they hit. A projectile of another kind flies as a simple one, without the
-/// push.
+/// Fires blobs of water that push what they hit.
 class WaterWeapon : public SimpleProjectileWeapon {
 public:
     static void Describe(TypeBuilder<WaterWeapon>& type);

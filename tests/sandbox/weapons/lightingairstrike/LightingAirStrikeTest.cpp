@@ -85,5 +85,19 @@ TEST_F(LightingAirStrikeTest, EndingTheShootingHoldsTheStrikesBack) {
     EXPECT_EQ(caller.BulletCount(), 0);
 }
 
+TEST_F(LightingAirStrikeTest, StrikesCutShortByDeactivationGoOnOnceBackAndStillSpendTheBullet) {
+    Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
+    auto& caller = SpawnWeapon<LightingAirStrikeWeapon>(player, Spell());
+    caller.StartShot();
+    RunFor(0.35);
+    caller.Owner().SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(caller.RemainAmmo(), 2);
+    caller.Owner().SetActive(true);
+    RunFor(0.7);
+    EXPECT_EQ(caller.RemainAmmo(), 0);
+    EXPECT_EQ(caller.BulletCount(), 0);
+}
+
 } // namespace
 } // namespace fennick::sandbox

@@ -26,32 +26,6 @@ protected:
     }
 };
 
-TEST_F(WaterFamilyTest, AWeaponGivenSpellDataOfAnotherKindSaysWhichSpellAndWhatItNeeds) {
-    struct Case {
-        std::string_view weapon;
-        std::string_view heldData;
-        std::string_view neededData;
-    };
-    const std::vector<Case> cases = {
-        {"Templates/Test/WaterGun", "SimpleSpellData", "Halvorn.Weapons.Water.WaterData"},
-        {"Templates/Test/SteamGun", "WaterData", "Halvorn.Weapons.Steam.SteamData"},
-        {"Templates/Test/Cascade", "WaterData", "Halvorn.Weapons.Water_Cascade.WaterCascadeData"},
-        {"Templates/Test/Laser", "SteamData", "Halvorn.Weapons.Laser.LaserData"},
-    };
-    std::string spells;
-    for (const Case& c : cases) {
-        spells += (spells.empty() ? "" : ", ") + SpellOf("Misfit", c.heldData, c.weapon, R"("_bulletCount": 3)");
-    }
-    WriteSpells("[" + spells + "]");
-    Damageable& player = SpawnDamageable("Player", {0, 0, 0}, 100, "Player");
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].weapon);
-        EXPECT_THAT(
-            [&] { SpawnWeapon(player, Spell(static_cast<int>(i))); },
-            ThrowsMessage<InvalidOperationError>(AllOf(HasSubstr("\"Misfit\""), HasSubstr(cases[i].neededData))));
-    }
-}
-
 TEST_F(WaterFamilyTest, ProjectilesLeaveNoHitEffectInAScenesTearingDown) {
     WriteSpells(fmt::format(
         "[{}, {}]",
