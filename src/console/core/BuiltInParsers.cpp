@@ -4,7 +4,6 @@
 #include "engine/core/Errors.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -58,11 +57,12 @@ std::any BoolParser::Parse(std::string_view text) {
 }
 
 std::any ValueParser::Parse(std::string_view text) {
-    Json tree = Json::parse(text, nullptr, false);
-    if (tree.is_discarded()) {
-        tree = std::string(text);
+    try {
+        return Document::Parse(text, "the value typed");
+    } catch (const DataError&) {
+        // What does not read as data is taken as the text it is.
+        return Document::From(std::string(text));
     }
-    return Document(std::move(tree), "the value typed");
 }
 
 } // namespace fennick::console
