@@ -91,7 +91,7 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
     for (const BattleReport& report : reports) {
         EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
     }
-    for (const char* shot : {"loading", "cutscene", "tutorial", "battle", "scope", "result", "base"}) {
+    for (const char* shot : {"loading", "cutscene-1", "tutorial", "battle-1", "scope-1", "result-1", "base"}) {
         EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << "no screenshot of the " << shot;
     }
 }

@@ -161,6 +161,8 @@ struct Battle {
     std::map<SkillEnum, int> skills;
     int errorsAtStart = 0;
     std::uint64_t state = 0;
+    /// By the unscaled clock, as the strip of frames goes.
+    std::optional<double> cutSceneEndedAt;
 };
 
 /// The screenshots a run keeps, each taken once, when its moment comes.
@@ -275,9 +277,14 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
         }
-        shots.Ask("cutscene", now() + 1);
+        shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 1);
     }));
-    listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] { shots.Ask("battle", now() + 10); }));
+    listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] {
+        shots.Ask(fmt::format("battle-{}", finished + 1), now() + 10);
+        if (battle) {
+            battle->cutSceneEndedAt = now();
+        }
+    }));
     listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
         objectsAtBase = CountObjects();
         shots.Ask("base", now() + 1);
@@ -313,11 +320,11 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 shots.Ask("tutorial", time + 0.1);
             }
             if (IsShown("WinPopup") || IsShown("LosePopup")) {
-                shots.Ask("result", time + 0.5);
+                shots.Ask(fmt::format("result-{}", finished + 1), time + 0.5);
             }
             view.scope = FindShown("SniperScope/Visual/Scope");
             if (view.scope) {
-                shots.Ask("scope", time + 0.2);
+                shots.Ask(fmt::format("scope-{}", finished + 1), time + 0.2);
             }
             if (const auto tap = player->Act(view)) {
                 Input::Get().Post(MouseButtonEvent{*tap, true});
@@ -341,6 +348,13 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 SaveScreenshot(window, options.shotFolder / "stuck.png");
             }
             return false;
+        }
+
+        if (options.stripInterval > 0 && battle && battle->cutSceneEndedAt && battle->result.empty()) {
+            const double into = time - *battle->cutSceneEndedAt;
+            const int frame = static_cast<int>(into / options.stripInterval);
+            shots.Ask(fmt::format("strip-{}-{:03}", finished + 1, frame),
+                      *battle->cutSceneEndedAt + frame * options.stripInterval);
         }
 
         const bool takesShot = shots.IsDue(time + FrameSeconds);

@@ -20,6 +20,8 @@ struct BattleOptions {
     Vector2Int size = Screen::DefaultSize;
     /// Empty for no screenshots.
     std::filesystem::path shotFolder;
+    /// Seconds between the frames of each battle's strip, from the end of its cut scene; 0 for no strip.
+    double stripInterval = 0;
     /// Game seconds without a finished battle, or without anything to tap, after which the run counts as stuck.
     double battleLimit = 900;
     double stillLimit = 120;

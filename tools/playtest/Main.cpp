@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         ->type_name("WxH")
         ->each([&](const std::string& text) { options.size = app::ParseWindowSize(text); });
     command.add_option("--shots", options.shotFolder, "Save screenshots here")->type_name("DIR");
+    command
+        .add_option("--strip", battles.stripInterval,
+                    "Also keep a battle's frames, this many seconds apart, as strip-<battle>-<frame>.png")
+        ->check(CLI::Range(0.05, 60.0));
     command.add_option("--shot-interval", options.shotInterval, "Seconds between a scene's screenshots, 1 by default")
         ->check(CLI::Range(0.01, 1e6));
     command.add_flag("--window", options.showsWindow, "Show the scene in a window, in real time");
