@@ -65,8 +65,6 @@ Vector3 MonsterAI::TargetPos() const {
 void MonsterAI::OnFirstFrame() {
     movePath = {};
     checkUnitsTimer.emplace(checkUnitsTime);
-    onAttackBuildingAction = {this, &MonsterAI::AttackKeyBuilding};
-    onAttackSquadAction = {this, &MonsterAI::AttackSquadStep};
     if (const Handle<Game> game = Game::Instance()) {
         if (const Handle<presentation::VirtualCameraFollowTargetSetter> setter = game->CameraTargetSetter()) {
             setter->SetTarget(GetTransform(), true);
@@ -152,7 +150,7 @@ void MonsterAI::ReachTarget() {
             GetTransform().SetRotation(LookRotation(Normalized(toSquad)));
         }
         SetCurrentActionType(MONSTER_ACTION_TYPE::ATTACK);
-        SwingAtSquad();
+        SwingAtSquad(++swingChain);
         return;
     }
     case MONSTER_MOVE_TYPE::KEY_BUILDINGS:
@@ -228,9 +226,15 @@ void MonsterAI::CheckForSquads() {
     isMove = true;
 }
 
-void MonsterAI::SwingAtSquad() {
-    monsterAnimations->PlayAnimationWithCustomCallbackInTime("attack1", 0, HitTime, {this, &MonsterAI::HitSquad},
-                                                             onAttackSquadAction, true);
+void MonsterAI::SwingAtSquad(int chain) {
+    monsterAnimations->PlayAnimationWithCustomCallbackInTime("attack1", 0, HitTime,
+                                                             {this,
+                                                              [this, chain] {
+                                                                  if (chain == swingChain) {
+                                                                      HitSquad();
+                                                                  }
+                                                              }},
+                                                             {this, [this, chain] { AttackSquadStep(chain); }}, true);
 }
 
 void MonsterAI::HitSquad() {
@@ -240,10 +244,13 @@ void MonsterAI::HitSquad() {
     }
 }
 
-void MonsterAI::AttackSquadStep() {
+void MonsterAI::AttackSquadStep(int chain) {
+    if (chain != swingChain) {
+        return;
+    }
     // A dead monster starts no further swing.
     if (actionType != MONSTER_ACTION_TYPE::DEATH && targetAttackSquad && targetAttackSquad->GetAliveUnitsCount() != 0) {
-        SwingAtSquad();
+        SwingAtSquad(chain);
         return;
     }
     isMove = false;
@@ -252,19 +259,20 @@ void MonsterAI::AttackSquadStep() {
 
 void MonsterAI::StartFirstBuildingSwing() {
     const Handle<Building> building = keyBuildings.front();
+    const int chain = ++swingChain;
     monsterAnimations->PlayAnimationWithCustomCallbackInTime("attack1", 0, HitTime,
                                                              {this,
-                                                              [this, building] {
-                                                                  if (building) {
+                                                              [this, building, chain] {
+                                                                  if (building && chain == swingChain) {
                                                                       building->GetHealth().DealDamage(damage);
                                                                       building->ShowBurnFX();
                                                                   }
                                                               }},
-                                                             onAttackBuildingAction, true);
+                                                             {this, [this, chain] { AttackKeyBuilding(chain); }}, true);
 }
 
-void MonsterAI::AttackKeyBuilding() {
-    if (actionType != MONSTER_ACTION_TYPE::ATTACK || keyBuildings.empty()) {
+void MonsterAI::AttackKeyBuilding(int chain) {
+    if (chain != swingChain || actionType != MONSTER_ACTION_TYPE::ATTACK || keyBuildings.empty()) {
         return;
     }
     ++buildingHitCounter;
@@ -288,8 +296,8 @@ void MonsterAI::AttackKeyBuilding() {
     monsterAnimations->PlayAnimationWithCustomCallbackInTime(
         clip, 0, HitTime,
         {this,
-         [this, building] {
-             if (building) {
+         [this, building, chain] {
+             if (building && chain == swingChain) {
                  Health& buildingHealth = building->GetHealth();
                  buildingHealth.DealDamage(damage);
                  if (buildingHealth.GetIsDead()) {
@@ -297,12 +305,15 @@ void MonsterAI::AttackKeyBuilding() {
                  }
              }
          }},
-        {this, [this, building] { FinishBuildingSwing(building); }}, true);
+        {this, [this, building, chain] { FinishBuildingSwing(building, chain); }}, true);
 }
 
-void MonsterAI::FinishBuildingSwing(Handle<Building> building) {
+void MonsterAI::FinishBuildingSwing(Handle<Building> building, int chain) {
+    if (chain != swingChain) {
+        return;
+    }
     if (building && !building->GetHealth().GetIsDead()) {
-        AttackKeyBuilding();
+        AttackKeyBuilding(chain);
         return;
     }
     isMove = false;

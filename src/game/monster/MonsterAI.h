@@ -59,14 +59,14 @@ private:
     void ChooseTarget();
     void CheckForSquads();
 
-    /// One swing at the squad being attacked, then the next.
-    void SwingAtSquad();
+    /// One swing at the squad being attacked, then the next, as part of that chain.
+    void SwingAtSquad(int chain);
     void HitSquad();
-    void AttackSquadStep();
+    void AttackSquadStep(int chain);
 
     void StartFirstBuildingSwing();
-    void AttackKeyBuilding();
-    void FinishBuildingSwing(Handle<Building> building);
+    void AttackKeyBuilding(int chain);
+    void FinishBuildingSwing(Handle<Building> building, int chain);
 
     Handle<NavAgent> agent;
     Handle<Health> health;
@@ -80,8 +80,10 @@ private:
     MONSTER_ACTION_TYPE actionType = MONSTER_ACTION_TYPE::APPEAR;
     std::vector<Handle<Building>> keyBuildings;
     Handle<Squad> targetAttackSquad;
-    Callback onAttackBuildingAction;
-    Callback onAttackSquadAction;
+    /// Counts the chains of swings begun. A chain's blows and end go by the one it began with, so that a chain which
+    /// another has replaced (a squad's, say, whose end comes after the monster has turned to its building) does
+    /// nothing: else both would strike, and each would take a building off the list when one falls.
+    int swingChain = 0;
     std::optional<foundation::Timer> checkUnitsTimer;
     bool isMove = false;
     NavPath movePath;
