@@ -21,11 +21,14 @@ protected:
         return Printed();
     }
 
-    /// The shipped game's: a saved currency that starts at 100, and one in memory of at most 10.
+    /// The shipped game's: a saved currency, and one in memory of at most 10.
     static std::pair<int, int> Counts() {
         return {Assets::Get().Load<meta::Currency>("Currencies/Coins").Count(),
                 Assets::Get().Load<meta::Currency>("Currencies/Energy").Count()};
     }
+
+    /// What a fresh install holds of the saved one.
+    static int StartCoins() { return Assets::Get().Load<meta::Currency>("Currencies/Coins").StartCount(); }
 
     CommandRegistry _commands;
 };
@@ -34,9 +37,9 @@ TEST_F(CurrencyConsoleCommandsTest, ChangesACurrencyNamedByIndexOrNameOrAllOfThe
     EXPECT_THAT(Run("meta.currency.printall"), ElementsAre("0 : Coins", "1 : Energy"));
     Run("meta.currency.add Coins 5");
     Run("meta.currency.set 1 3");
-    EXPECT_EQ(Counts(), std::pair(105, 3));
+    EXPECT_EQ(Counts(), std::pair(StartCoins() + 5, 3));
     Run("meta.currency.all.add -2");
-    EXPECT_EQ(Counts(), std::pair(103, 1));
+    EXPECT_EQ(Counts(), std::pair(StartCoins() + 3, 1));
     Run("meta.currency.all.set 7");
     EXPECT_EQ(Counts(), std::pair(7, 7));
     Run("meta.currency.set Coins 2147483647");
@@ -56,7 +59,7 @@ TEST_F(CurrencyConsoleCommandsTest, ACurrencyThatIsNotThereChangesNothing) {
         Run(line);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error))) << line;
     }
-    EXPECT_EQ(Counts(), std::pair(100, 10));
+    EXPECT_EQ(Counts(), std::pair(StartCoins(), 10));
 }
 
 } // namespace

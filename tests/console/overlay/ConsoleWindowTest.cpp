@@ -79,7 +79,8 @@ TEST_F(ConsoleWindowTest, TypedCommandsChangeACurrencyAConfigurationFieldAndTheP
     Type("g.player.kill");
     Type("cfg.members.get applicationconfig TargetFrameRate");
 
-    EXPECT_EQ(Assets::Get().Load<meta::Currency>("Currencies/Coins").Count(), 125);
+    const auto& coins = Assets::Get().Load<meta::Currency>("Currencies/Coins");
+    EXPECT_EQ(coins.Count(), coins.StartCount() + 25);
     EXPECT_EQ(session::ApplicationConfig::Instance()->TargetFrameRate(), 30);
     EXPECT_FALSE(World::Get().FindRoot("Hero")->Require<sandbox::Damageable>().IsAlive());
     EXPECT_THAT(ShownTexts(),

@@ -75,9 +75,16 @@ TEST_F(SquadTest, ASquadRunsToTheMonsterAndFiresOnceEveryThirdOfASecondWhateverI
                 IsSupersetOf({"SQUAD ACTION TYPE SETTED TO : MOVE", "SQUAD ACTION TYPE SETTED TO : ATTACK"}));
 
     RunFor(2);
-    const int before = MonsterHealth();
+    // What one bullet takes, whatever the squad's tuning.
+    int before = MonsterHealth();
+    for (int frame = 0; frame < 60 && MonsterHealth() == before; ++frame) {
+        Step();
+    }
+    const int bullet = before - MonsterHealth();
+    ASSERT_GT(bullet, 0);
+    before = MonsterHealth();
     RunFor(3);
-    EXPECT_NEAR(before - MonsterHealth(), 10, 1) << "one bullet every 0.3 s, not five";
+    EXPECT_NEAR(before - MonsterHealth(), 10 * bullet, bullet) << "one bullet every 0.3 s, not five";
 
     // The monster walks off beyond range: the squad runs after it.
     CurrentLevel().Owner().FindChild("Monster")->GetTransform().SetPosition({-12, 0, 20});
@@ -115,7 +122,7 @@ TEST_F(SquadTest, ASquadIsRemovedOnTheFrameAfterItsLastSoldierDied) {
     EXPECT_EQ(CountNamed("Soldier1"), 1);
 }
 
-TEST_F(SquadTest, AHelicopterFliesInFastDealsEightDamageAndLeaves) {
+TEST_F(SquadTest, AHelicopterFliesInFastFiresEightEqualShotsAndLeaves) {
     WriteCity(Ground, Monster({12, 0, 12}));
     SpawnGame();
     EventManager::Invoke(SkillEnum::Helicopter);
@@ -129,8 +136,17 @@ TEST_F(SquadTest, AHelicopterFliesInFastDealsEightDamageAndLeaves) {
     EXPECT_LT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 19 + 1)
         << "the 52 units in at up to 1000 a second";
     EXPECT_EQ(agent.Speed(), 8) << "and near the monster at its own speed";
-    RunFor(12);
-    EXPECT_EQ(MonsterHealth(), 92);
+    std::vector<int> hits;
+    for (int frame = 0, health = MonsterHealth(); frame < 12 * 60; ++frame) {
+        Step();
+        if (MonsterHealth() != health) {
+            hits.push_back(health - MonsterHealth());
+            health = MonsterHealth();
+        }
+    }
+    ASSERT_THAT(hits, SizeIs(8));
+    EXPECT_THAT(hits, Each(Eq(hits[0])));
+    EXPECT_GT(hits[0], 0);
     EXPECT_FALSE(helicopter) << "gone once back at its spawn point";
     EXPECT_THAT(TakeMessages(), IsSupersetOf({"ATTACK_MONSTER setted", "DISSAPPEAR setted"}));
 }

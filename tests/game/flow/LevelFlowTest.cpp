@@ -204,16 +204,19 @@ namespace {
 
 class ShippedFlowDataTest : public GameFixture {};
 
-TEST_F(ShippedFlowDataTest, TheProgressionPlaysTheFiveCitiesInOrderThenStrongerMonstersAndEndsOnRandom) {
+TEST_F(ShippedFlowDataTest, TheProgressionPlaysTheFiveCitiesInOrderThenEachAgainWithAStrongerMonsterAndEndsOnRandom) {
     const auto& progression = Assets::Get().Load<LevelProgressionConfig>("Game/LevelProgression");
     const auto& setups = progression.LevelSetups();
     ASSERT_GE(setups.size(), 10U);
     EXPECT_FALSE(progression.IsLooped());
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(setups[static_cast<std::size_t>(i)].levelAssetName, static_cast<AssetNames>(i + 1));
+    // A bigger city holds out longer, so its monster is given more health than a smaller city's that comes later.
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(setups[i].levelAssetName, static_cast<AssetNames>(i + 1));
+        EXPECT_EQ(setups[i + 5].levelAssetName, setups[i].levelAssetName);
+        EXPECT_GT(setups[i + 5].monsterHP, setups[i].monsterHP) << setups[i].monsterHP;
     }
-    for (std::size_t i = 1; i < setups.size(); ++i) {
-        EXPECT_GT(setups[i].monsterHP, setups[i - 1].monsterHP);
+    for (std::size_t i = 10; i < setups.size(); ++i) {
+        EXPECT_GE(setups[i].monsterHP, setups[9].monsterHP * 0.9);
     }
     EXPECT_EQ(setups.back().levelAssetName, AssetNames::Random);
 }

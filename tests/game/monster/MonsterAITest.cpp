@@ -31,8 +31,12 @@ protected:
         MonsterTest::TearDown();
     }
 
+    /// The shipped monster, striking one hit point a blow whatever its tuning, as these tests count blows.
     MonsterAI& SpawnMonster(std::string_view name = "Tuvvy") {
-        return Spawn(fmt::format(R"({{"template": "Templates/Monsters/{}"}})", name)).Require<MonsterAI>();
+        return Spawn(fmt::format(R"({{"template": "Templates/Monsters/{}",
+                                     "components": [{{"type": "MonsterAI", "damage": 1}}]}})",
+                                 name))
+            .Require<MonsterAI>();
     }
 
     Building& SpawnKeyBuilding(Vector3 position, int health) {

@@ -33,11 +33,13 @@ protected:
                    R"("KeyBuildings": ["Key#KeyBuilding"], "UnitsSpawner": "UnitsSpawner#UnitsSpawner")");
     }
 
-    /// The shipped monster, striking one hit point a blow whatever its tuning.
+    /// The shipped monster, whatever its tuning walking at 3 units a second, looking for squads every four seconds
+    /// of walking and striking one hit point a blow.
     MonsterAI& SpawnMonster() {
         MonsterAI& monster = Spawn(R"({"template": "Templates/Monsters/Tuvvy", "position": [0, 0, -20],
             "components": [{"type": "Health", "maxHealth": 100000, "currentHealth": 100000},
-                           {"type": "MonsterAI", "damage": 1}]})")
+                           {"type": "NavAgent", "speed": 3},
+                           {"type": "MonsterAI", "damage": 1, "checkUnitsTime": 4}]})")
                                  .Require<MonsterAI>();
         Step();
         return monster;

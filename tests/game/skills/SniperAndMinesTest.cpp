@@ -9,6 +9,7 @@
 #include "game/monster/MonsterAI.h"
 #include "game/skills/Mine.h"
 #include "game/skills/MineSpawner.h"
+#include "game/skills/SkillEnumReward.h"
 
 namespace fennick::game {
 namespace {
@@ -21,6 +22,11 @@ using events::SkillEnum;
 class SniperAndMinesTest : public DefendersTest {
 protected:
     MonsterAI& TheMonster() const { return CurrentLevel().Owner().FindChild("Monster")->Require<MonsterAI>(); }
+
+    /// The damage that the shipped shop item gives its skill.
+    static int SkillDamage(std::string_view item) {
+        return dynamic_cast<const SkillEnumReward&>(*Load<meta::ShopItem>(item).Reward()).Damage();
+    }
 
     static int Haptics(const std::vector<std::string>& messages, std::string_view kind) {
         return static_cast<int>(std::ranges::count(messages, fmt::format("haptics: {}", kind)));
@@ -70,7 +76,7 @@ TEST_F(SniperTest, AShotHurtsTheFirstSoldierOnTheLineOfFireAndNotTheMonsterBehin
     Tap(Corner);
     EXPECT_FALSE(_scope->IsActive()) << "one purchase, one shot";
     EXPECT_EQ(MonsterHealth(), 100);
-    EXPECT_EQ(front->GetHealth().GetCurrentValue(), std::max(0, health - 5));
+    EXPECT_EQ(front->GetHealth().GetCurrentValue(), std::max(0, health - SkillDamage("Shop/SniperShot")));
     EXPECT_TRUE(front->IsDead());
     EXPECT_NE(front->Owner().Parent(), Handle<SceneObject>(squad.Owner())) << "dropped out of its squad";
     EXPECT_THAT(TakeMessages(), Contains("<color=#0000FF>Hit in Unit</color>"));
@@ -78,7 +84,7 @@ TEST_F(SniperTest, AShotHurtsTheFirstSoldierOnTheLineOfFireAndNotTheMonsterBehin
     front->Owner().SetActive(false);
     Aim();
     Tap(Corner);
-    EXPECT_EQ(MonsterHealth(), 95);
+    EXPECT_EQ(MonsterHealth(), std::max(0, 100 - SkillDamage("Shop/SniperShot")));
     EXPECT_THAT(TakeMessages(),
                 AllOf(Contains("<color=#FF0000>Hit in Monster</color>"), Contains("haptics: HeavyImpact")));
 }
@@ -189,10 +195,14 @@ TEST_F(MinesTest, ASoldierOnAMineOnlyBuzzesAndTheMonsterSetsItOff) {
     EXPECT_FALSE(mine->IsExploded());
 
     RunFor(0.5);
+    // Health enough to outlast the blast, whatever the mine's tuning.
+    Health& health = TheMonster().GetHealth();
+    health.SetMaxHealth(10000);
+    health.Reset();
     TheMonster().GetTransform().SetPosition({0, 0, 0});
     Step(2);
     EXPECT_TRUE(mine->IsExploded());
-    EXPECT_EQ(MonsterHealth(), 90);
+    EXPECT_EQ(MonsterHealth(), 10000 - SkillDamage("Shop/Mines"));
     RunFor(1.5);
     EXPECT_FALSE(mine) << "gone once its blast has played";
 }
