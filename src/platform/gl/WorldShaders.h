@@ -109,24 +109,40 @@ inline constexpr std::string_view DepthFragment = "void main() {}";
 
 /// One triangle that covers the screen, at the far plane.
 inline constexpr std::string_view SkyVertex = R"(
-uniform mat4 screenToSight;
+uniform mat4 screenToSight, clipToWorld;
 out vec3 sight;
+out vec4 nearPoint, farPoint;
 
 void main() {
     vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
     sight = mat3(screenToSight) * vec3(corner, 1.0);
+    nearPoint = clipToWorld * vec4(corner, -1.0, 1.0);
+    farPoint = clipToWorld * vec4(corner, 1.0, 1.0);
 })";
 
+/// Below the horizon the sight may meet the far ground, which takes the fog as the surfaces do.
 inline constexpr std::string_view SkyFragment = R"(
-uniform vec4 zenith, horizon, ground;
+uniform vec4 zenith, horizon, ground, fogColor, depthRow;
+uniform vec3 groundColor;
+uniform vec2 fogRamp;
+uniform float groundHeight, hasGround;
 in vec3 sight;
+in vec4 nearPoint, farPoint;
 out vec4 pixel;
 
 void main() {
     float height = normalize(sight).y;
     float nearness = 1.0 - abs(height);
-    pixel = vec4(mix(height > 0.0 ? zenith.rgb : ground.rgb, horizon.rgb, nearness * nearness * nearness), 1.0);
+    vec3 color = mix(height > 0.0 ? zenith.rgb : ground.rgb, horizon.rgb, nearness * nearness * nearness);
+    vec3 from = nearPoint.xyz / nearPoint.w;
+    vec3 along = farPoint.xyz / farPoint.w - from;
+    if (hasGround > 0.0 && from.y > groundHeight && along.y < 0.0) {
+        vec3 hit = from + along * ((groundHeight - from.y) / along.y);
+        float fog = clamp(dot(depthRow, vec4(hit, 1.0)) * fogRamp.x + fogRamp.y, 0.0, 1.0);
+        color = mix(groundColor, fogColor.rgb, fog);
+    }
+    pixel = vec4(color, 1.0);
 })";
 
 } // namespace fennick::platform::shaders
