@@ -40,7 +40,10 @@ void main() {
     float sunward = dot(facing, toSun);
     // Walls in the shade get a little more light the more they turn to the sun, or they would all look alike.
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (0.92 + 0.16 * sunward);
-    vec3 inSun = shaded.rgb * sqrt(ambient + sunLight * max(sunward, 0.0));
+    // Less of the sky reaches the foot of a wall, which sets things on the ground.
+    float foot = (1.0 - abs(facing.y)) * (1.0 - clamp(world.y * 0.3, 0.0, 1.0));
+    ambient *= 1.0 - 0.45 * foot;
+    vec3 inSun = shaded.rgb * sqrt(ambient + sunLight * max(sunward, 0.0) * (1.0 - 0.2 * foot));
     shaded.rgb *= sqrt(ambient);
     sunGain = inSun - shaded.rgb;
     // Looking up the shadow a little way off the surface keeps it from shading itself.

@@ -102,24 +102,27 @@ TEST_F(WorldPassTest, InstancesAreLitAsMergedMeshesAre) {
 }
 
 TEST_F(WorldPassTest, TheSunCastsAShadowWithASoftEdgeAndNoSpeckles) {
+    // Above the ground, where walls are lit evenly from their foot to their top.
+    const Vector3 up = {0, 10, 0};
+    Camera::Main()->GetTransform().SetPosition(Vector3(0, 0, -10) + up);
     Environment& environment = Environment::Get();
-    environment.sun = {.rotation = FromEuler({0, 45, 0}), .color = {1, 0, 0}, .shadowHeights = {-6, 6}};
+    environment.sun = {.rotation = FromEuler({0, 45, 0}), .color = {1, 0, 0}, .shadowHeights = {4, 16}};
     environment.ambient = {{0, 0, 0.5f}, {0, 0, 0.5f}};
-    Place("Quad", {}, Vector3(10), Color::White(), "");
-    MeshRenderer& caster = Place("Quad", {-6, 0, -7}, Vector3(2), Color::White(), "");
+    Place("Quad", up, Vector3(10), Color::White(), "");
+    MeshRenderer& caster = Place("Quad", Vector3(-6, 0, -7) + up, Vector3(2), Color::White(), "");
 
-    const Vector3 sunny = ColorAt({-3, 3, 0});
+    const Vector3 sunny = ColorAt(Vector3(-3, 3, 0) + up);
     EXPECT_GT(sunny.r, 0.7f);
-    EXPECT_THAT(ColorAt({1, 0, 0}), Is(0, 0, 0.5f));
+    EXPECT_THAT(ColorAt(Vector3(1, 0, 0) + up), Is(0, 0, 0.5f));
     int halfLit = 0;
     for (float x = 1; x < 4; x += 0.05f) {
-        halfLit += std::abs(ColorAt({x, 0, 0}).r / sunny.r - 0.5f) < 0.45f;
-        ASSERT_EQ(ColorAt({x, 3, 0}), sunny);
+        halfLit += std::abs(ColorAt(Vector3(x, 0, 0) + up).r / sunny.r - 0.5f) < 0.45f;
+        ASSERT_EQ(ColorAt(Vector3(x, 3, 0) + up), sunny);
     }
     EXPECT_THAT(halfLit, AllOf(Ge(2), Le(10)));
 
     caster.SetCastsShadow(false);
-    EXPECT_EQ(ColorAt({1, 0, 0}), sunny);
+    EXPECT_EQ(ColorAt(Vector3(1, 0, 0) + up), sunny);
 }
 
 TEST_F(WorldPassTest, FogThickensWithDepthAndTheSkyShadesFromTheHorizon) {
