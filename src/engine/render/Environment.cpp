@@ -17,7 +17,7 @@ void SunLight::Describe(TypeBuilder<SunLight>& type) {
 }
 
 void AmbientLight::Describe(TypeBuilder<AmbientLight>& type) {
-    type.Field("sky", &AmbientLight::sky).Field("ground", &AmbientLight::ground);
+    type.Field("sky", &AmbientLight::sky).Field("ground", &AmbientLight::ground).Field("rim", &AmbientLight::rim);
 }
 
 void Fog::Describe(TypeBuilder<Fog>& type) {

@@ -30,6 +30,8 @@ struct AmbientLight {
 
     Color sky = {0.68f, 0.74f, 0.88f};
     Color ground = {0.80f, 0.75f, 0.72f};
+    /// Added to sides seen edge on, as if the sky behind them shone round their edges.
+    Color rim = {0, 0, 0};
 };
 
 /// Thickens evenly with the depth from the camera.

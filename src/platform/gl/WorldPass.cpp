@@ -47,6 +47,13 @@ Vector3 LitFarGround(const WorldView& view) {
     return Vector3(color.r, color.g, color.b) * glm::sqrt(light);
 }
 
+/// The camera's place with a w of 1, or for an orthographic camera the way back along its sight with a w of 0.
+Vector4 EyeOf(const WorldView& view) {
+    const Matrix4 viewToWorld = glm::inverse(view.worldToView);
+    const bool isPerspective = view.viewToClip[3][3] == 0;
+    return isPerspective ? viewToWorld[3] : -viewToWorld[2];
+}
+
 void SetFrameUniforms(const GlProgram& program, const DrawList& list) {
     const WorldView& view = *list.view;
     program.Set("worldToClip", view.viewToClip * view.worldToView);
@@ -55,6 +62,8 @@ void SetFrameUniforms(const GlProgram& program, const DrawList& list) {
     program.Set("sunLight", Linear(view.sun.color) * view.sun.intensity);
     program.Set("skyLight", Linear(view.ambient.sky));
     program.Set("groundLight", Linear(view.ambient.ground));
+    program.Set("rimLight", Linear(view.ambient.rim));
+    program.Set("eye", EyeOf(view));
     program.Set("fogColor", view.fog.color);
     program.Set("fogRamp", view.fog.isEnabled ? Ramp(view.fog.startDistance, view.fog.endDistance) : Vector2());
     if (list.shadow) {

@@ -15,8 +15,8 @@ layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
 
 uniform mat4 worldToClip, worldToShadow;
-uniform vec4 depthRow;
-uniform vec3 toSun, sunLight, skyLight, groundLight;
+uniform vec4 depthRow, eye;
+uniform vec3 toSun, sunLight, skyLight, groundLight, rimLight;
 uniform vec2 fogRamp, shadowRamp;
 uniform float shadowPixel;
 
@@ -43,6 +43,10 @@ void main() {
     // Less of the sky reaches the foot of a wall, which sets things on the ground.
     float foot = (1.0 - abs(facing.y)) * (1.0 - clamp(world.y * 0.3, 0.0, 1.0));
     ambient *= 1.0 - 0.45 * foot;
+    // Sides seen edge on catch a little more of the sky, which lifts rounded things off what is behind them. Faces
+    // turned up get none, so that the ground stays even.
+    float edgeOn = 1.0 - clamp(dot(facing, normalize(eye.xyz - world.xyz * eye.w)), 0.0, 1.0);
+    ambient += rimLight * (edgeOn * edgeOn * edgeOn * (1.0 - max(facing.y, 0.0)));
     vec3 inSun = shaded.rgb * sqrt(ambient + sunLight * max(sunward, 0.0) * (1.0 - 0.2 * foot));
     shaded.rgb *= sqrt(ambient);
     sunGain = inSun - shaded.rgb;
