@@ -33,15 +33,15 @@ std::string Compare(const Clip& clip, const std::filesystem::path& file, bool& d
 }
 
 /// How loud each instrument of a tune is against the whole, and how bright.
-void DescribeParts(const Recipe& recipe, const Take& whole) {
+void DescribeInstruments(const Recipe& recipe, const Take& whole) {
     if (!recipe.music) {
         return;
     }
     const bool isMusic = recipe.loudness == "music";
     const double level = Loudness(whole.samples, recipe.rate, isMusic);
     for (const auto& [name, instrument] : recipe.music->instruments) {
-        const Take part = RenderPart(recipe, recipe.variants.front(), name);
-        const Measures measures = Measure(part.samples, recipe.rate, false, isMusic);
+        const Take alone = RenderInstrument(recipe, recipe.variants.front(), name);
+        const Measures measures = Measure(alone.samples, recipe.rate, false, isMusic);
         fmt::print("  {:<10} {:6.1f} dB against the whole, centre {:5.0f} Hz\n", name, measures.loudness - level,
                    measures.centroid);
     }
@@ -95,7 +95,7 @@ int Generate(const Options& options) {
                 std::vector<double> values(clip.samples.begin(), clip.samples.end());
                 std::ranges::for_each(values, [](double& value) { value /= 32768; });
                 fmt::print("{}", Describe(values, clip.rate));
-                DescribeParts(recipe, take);
+                DescribeInstruments(recipe, take);
             }
         }
     }

@@ -434,15 +434,15 @@ double Curve::At(double time) const {
     const Point& from = *(after - 1);
     const Point& to = *after;
     const double span = to.time - from.time;
-    const double part = span > 0 ? (time - from.time) / span : 1;
+    const double fraction = span > 0 ? (time - from.time) / span : 1;
     // A rise from nothing is straight even on a log scale, as an attack is.
     if (_scale == Scale::Log && from.value > 0) {
         // Zero stands for a floor 80 dB down.
         constexpr double Floor = 1e-4;
         const double b = std::max(to.value, Floor);
-        return to.value == 0 && part >= 1 ? 0 : from.value * std::pow(b / from.value, part);
+        return to.value == 0 && fraction >= 1 ? 0 : from.value * std::pow(b / from.value, fraction);
     }
-    return from.value + (to.value - from.value) * part;
+    return from.value + (to.value - from.value) * fraction;
 }
 
 double Envelope::Level(double time, double held) const {
@@ -468,8 +468,8 @@ double Envelope::Level(double time, double held) const {
         return 0;
     }
     // The release falls along a curve that is steep at first and slow at the end, as a struck thing does.
-    const double part = (time - held) / release;
-    return beforeRelease(held) * (1 - part) * (1 - part);
+    const double fraction = (time - held) / release;
+    return beforeRelease(held) * (1 - fraction) * (1 - fraction);
 }
 
 double Envelope::Length(double held) const {

@@ -79,7 +79,7 @@ struct Unison {
 
 enum class Wave { Sine, Triangle, Saw, Square, Noise, Pink, Brown };
 
-/// One sounding part: a wave through drive and filters, shaped by an envelope.
+/// One strand of a sound: a wave through drive and filters, shaped by an envelope.
 struct Layer {
     bool IsTonal() const {
         return wave == Wave::Sine || wave == Wave::Triangle || wave == Wave::Saw || wave == Wave::Square;

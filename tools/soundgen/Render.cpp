@@ -251,10 +251,10 @@ std::vector<double> Run(const std::vector<double>& input, bool loop, double sett
 } // namespace
 
 Take RenderVariant(const Recipe& recipe, const Variant& variant) {
-    return RenderPart(recipe, variant, {});
+    return RenderInstrument(recipe, variant, {});
 }
 
-Take RenderPart(const Recipe& recipe, const Variant& variant, std::string_view instrument) {
+Take RenderInstrument(const Recipe& recipe, const Variant& variant, std::string_view instrument) {
     const auto length = static_cast<std::size_t>(std::lround(recipe.length * recipe.rate));
     Mix mix{std::vector<double>(length), std::vector<double>(length)};
     for (std::size_t i = 0; i < recipe.layers.size() && instrument.empty(); ++i) {

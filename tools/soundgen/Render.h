@@ -21,7 +21,7 @@ std::vector<Take> Render(const Recipe& recipe);
 /// run round it until they settle.
 Take RenderVariant(const Recipe& recipe, const Variant& variant);
 
-/// The notes of one instrument of the tune alone, through the same effects, to weigh its part in the whole.
-Take RenderPart(const Recipe& recipe, const Variant& variant, std::string_view instrument);
+/// The notes of one instrument of the tune alone, through the same effects, to weigh it against the whole.
+Take RenderInstrument(const Recipe& recipe, const Variant& variant, std::string_view instrument);
 
 } // namespace fennick::soundgen
