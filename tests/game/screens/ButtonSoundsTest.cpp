@@ -1,6 +1,5 @@
 #include "../GameFixture.h"
 
-#include "game/flow/Game.h"
 #include "game/screens/PopupsManager.h"
 #include "game/tutorial/TutControl.h"
 #include "presentation/sound/SoundPlayer.h"

@@ -1,13 +1,9 @@
 #include "../GameFixture.h"
 
 #include "engine/canvas/CanvasWalk.h"
-#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Control.h"
-#include "events/channel/EventKeys.h"
-#include "game/flow/Game.h"
-#include "game/flow/Level.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
 #include "game/tutorial/TutControl.h"
@@ -322,6 +318,33 @@ protected:
 
     std::vector<std::string> _faults;
 };
+
+TEST_F(ScreenLayoutTest, TheLookFindsSmallTargetsOverlapsSpillsAndFaintText) {
+    Spawn(R"({"name": "Bad", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Tiny", "components": [{"type": "AnchoredRect", "anchors": "Center", "size": [40, 60], "position": [-100, 0]},
+            {"type": "Image"}, {"type": "Button"}]},
+        {"name": "Reaching", "components": [{"type": "AnchoredRect", "anchors": "Center", "size": [40, 60], "position": [100, 0]},
+            {"type": "Image", "reach": 5}, {"type": "Button"}]},
+        {"name": "Left", "components": [{"type": "AnchoredRect", "anchors": "Center", "size": [80, 60], "position": [0, 100]},
+            {"type": "Image", "color": "#17843e"}, {"type": "Button"}],
+         "children": [{"name": "Label", "components": [{"type": "Text", "text": "Go", "size": 24}]}]},
+        {"name": "Right", "components": [{"type": "AnchoredRect", "anchors": "Center", "size": [80, 60], "position": [60, 100]},
+            {"type": "Image", "color": "#ffffff"}, {"type": "Button"}],
+         "children": [{"name": "Label", "components": [{"type": "Text", "text": "Faint", "size": 20, "color": "#c0c0c0"}]}]},
+        {"name": "Box", "components": [{"type": "AnchoredRect", "anchors": "Center", "size": [60, 30], "position": [0, -100]},
+            {"type": "Image", "color": "#23305e"}],
+         "children": [{"name": "Spill", "components": [{"type": "Text", "text": "Far too long a label", "size": 20}]}]},
+        {"name": "Bare", "components": [{"type": "AnchoredRect", "anchors": "Center", "size": [200, 40], "position": [0, -200]},
+            {"type": "Text", "text": "On the scene", "size": 20}]}]})");
+    Step();
+    // The reach widens the second button to a thumb's size, and white on the green passes.
+    EXPECT_THAT(
+        Faults("bad"),
+        UnorderedElementsAre("bad: Bad/Tiny: a target of 40x60 units", "bad: Bad/Left: overlaps its sibling Right",
+                             "bad: Bad/Right/Label: \"Faint\" has a contrast of 1.82",
+                             "bad: Bad/Box/Spill: \"Far too long a label\" spills out of Box",
+                             "bad: Bad/Bare: \"On the scene\" stands on the scene with no outline to carry it"));
+}
 
 TEST_F(ScreenLayoutTest, EveryScreenAndPopupFitsPhonesTabletsAndLandscapeWindows) {
     Restart("Scenes/Loading");
