@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace fennick::citygen {
@@ -97,6 +98,102 @@ Json TemplateChild(std::string_view name, std::string_view templatePath, const V
     return child;
 }
 
+/// The country round a place whose ground reaches `half` each way from its middle, out to where the eye no longer
+/// tells it from the far ground: a plate under it all, pieces set along the edges and things scattered about. None of
+/// it collides or carries agents.
+Json Land(const Json& land, const Vector2& half, Random& random) {
+    Json children = Json::array();
+    auto shown = [](std::string_view name, const Json& mesh, const Vector3& position, float angle,
+                    const Vector3& scale) {
+        Json object = {{"name", name}, {"position", Vector(position)}};
+        if (angle != 0) {
+            object["rotation"] = Vector({0, angle, 0});
+        }
+        if (scale != Vector3(1)) {
+            object["scale"] = Vector(scale);
+        }
+        object["components"] = Json::array({{{"type", "MeshRenderer"}, {"mesh", mesh}, {"castsShadow", false}}});
+        return object;
+    };
+    if (land.contains("plate")) {
+        const Json& plate = land.at("plate");
+        const float reach = plate.value("reach", 150.0f);
+        children.push_back(
+            shown("Plate", plate.at("mesh"), {0, plate.value("height", -0.03f), 0}, 0, {2 * reach, 1, 2 * reach}));
+    }
+    // Along an edge, a piece's x runs along it and its +z points away from the city.
+    const std::map<std::string, std::pair<Vector2, float>> edges = {
+        {"South", {{0, -1}, 180}}, {"North", {{0, 1}, 0}}, {"East", {{1, 0}, 90}}, {"West", {{-1, 0}, 270}}};
+    int count = 0;
+    for (const Json& piece : land.value("pieces", Json::array())) {
+        const auto& [out, angle] = edges.at(piece.at("edge").get<std::string>());
+        const Vector2 along = {out.y, -out.x};
+        const float reach = out.x != 0 ? half.x : half.y;
+        const float length = out.x != 0 ? half.y : half.x;
+        const float offset = piece.value("along", 0.0f) * length;
+        const Vector2 at = out * (reach + piece.value("out", 0.0f)) + along * offset;
+        Vector3 scale = Vector3(1);
+        if (piece.contains("scale")) {
+            scale = {piece.at("scale")[0].get<float>(), piece.at("scale")[1].get<float>(),
+                     piece.at("scale")[2].get<float>()};
+        }
+        if (piece.value("spans", false)) {
+            scale.x *= 2 * length;
+        }
+        children.push_back(shown(fmt::format("Piece{}", ++count), piece.at("mesh"),
+                                 {at.x, piece.value("height", 0.0f), at.y}, angle + piece.value("turn", 0.0f), scale));
+    }
+    count = 0;
+    std::vector<std::pair<Vector2, float>> taken;
+    for (const Json& scatter : land.value("scatter", Json::array())) {
+        const Json& meshes = scatter.at("meshes");
+        const float from = scatter.value("from", 4.0f);
+        const float to = scatter.value("to", 60.0f);
+        const float spacing = scatter.value("spacing", 3.0f);
+        const Json scaleRange = scatter.value("scale", Json::array({1, 1}));
+        std::vector<std::string> sides = scatter.value("sides", std::vector<std::string>{});
+        const int wanted = scatter.at("count").get<int>();
+        for (int placed = 0, tries = 0; placed < wanted && tries < wanted * 40; ++tries) {
+            // As many at each distance, so that the land thins out away from the city.
+            const float distance = random.Range(from, to);
+            const Vector2 ring = half + Vector2(distance);
+            float walk = random.Range(0.0f, 4 * (ring.x + ring.y));
+            Vector2 at;
+            std::string side;
+            if (walk < 2 * ring.x) {
+                at = {walk - ring.x, -ring.y};
+                side = "South";
+            } else if ((walk -= 2 * ring.x) < 2 * ring.x) {
+                at = {walk - ring.x, ring.y};
+                side = "North";
+            } else if ((walk -= 2 * ring.x) < 2 * ring.y) {
+                at = {ring.x, walk - ring.y};
+                side = "East";
+            } else {
+                at = {-ring.x, walk - 3 * ring.y};
+                side = "West";
+            }
+            if (!sides.empty() && std::ranges::find(sides, side) == sides.end()) {
+                continue;
+            }
+            const float scale = random.Range(scaleRange[0].get<float>(), scaleRange[1].get<float>());
+            const float room = spacing * scale;
+            if (std::ranges::any_of(taken, [&](const auto& other) {
+                    return glm::distance(other.first, at) < (room + other.second) / 2;
+                })) {
+                continue;
+            }
+            taken.emplace_back(at, room);
+            const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(meshes.size())));
+            const float angle = scatter.value("turn", true) ? std::round(random.Range(0.0f, 360.0f)) : 0;
+            children.push_back(shown(fmt::format("Thing{}", ++count), meshes[index],
+                                     {at.x, scatter.value("height", 0.0f), at.y}, angle, Vector3(scale)));
+            ++placed;
+        }
+    }
+    return {{"name", "Land"}, {"children", std::move(children)}};
+}
+
 /// Each city template is named after its file.
 std::string TemplateOf(const SceneObject& copy) {
     return "Templates/City/" + copy.Name();
@@ -105,8 +202,8 @@ std::string TemplateOf(const SceneObject& copy) {
 /// One city, laid out by the generators on scratch objects and written as children with template references.
 class City {
 public:
-    City(const Json& cities, const Json& level, std::filesystem::path scratch)
-        : _cities(cities), _level(level), _scratch(std::move(scratch)) {}
+    City(const Json& cities, const Json& level, Json land, std::filesystem::path scratch)
+        : _cities(cities), _level(level), _land(std::move(land)), _scratch(std::move(scratch)) {}
 
     Json Write() {
         const auto& config = Assets::Get().Load<game::LevelGenConfig>(_level.at("config").get<std::string>());
@@ -131,6 +228,11 @@ public:
             city["children"].push_back(Group(*content.FindChild(group), group));
         }
         city["children"].push_back(Cars(*content.FindChild("Roads")));
+        if (!_land.empty()) {
+            Json land = Land(_land, _size / 2.0f + Vector2(Margin), _random);
+            land["position"] = Vector(CityMiddle());
+            city["children"].push_back(std::move(land));
+        }
         city["children"].push_back(
             {{"name", "Sweeper"},
              {"position", Vector({_size.x / 2 - _cellSize.x / 2, -8, _size.y / 2 - _cellSize.y / 2})},
@@ -138,6 +240,11 @@ public:
               Json::array(
                   {{{"type", "BoxCollider"}, {"size", Vector({_size.x + 80, 4, _size.y + 80})}, {"trigger", true}},
                    {{"type", "DestroyAllTrigger"}}})}});
+        for (const Handle<SceneObject>& road : content.FindChild("Roads")->Children()) {
+            const Vector3 at = road->GetTransform().LocalPosition();
+            _streets.emplace(static_cast<int>(std::lround(at.x / _cellSize.x)),
+                             static_cast<int>(std::lround(at.z / _cellSize.y)));
+        }
         Discard(root);
         Json level = LevelRoot(std::move(city));
         SetUpBuildings(level);
@@ -146,6 +253,9 @@ public:
 
 private:
     static constexpr float Margin = 14;
+
+    /// The prefix of the city's own street pieces, such as `Harbour` for `Templates/City/HarbourRoadT`.
+    std::string Streets() const { return _level.value("streets", std::string()); }
 
     /// The grid's first cell lies here, so that the city's middle is the world's origin.
     Vector3 CityOrigin() const { return {-_size.x / 2 + _cellSize.x / 2, 0, -_size.y / 2 + _cellSize.y / 2}; }
@@ -168,7 +278,7 @@ private:
                                                                                           {"TRoad", "RoadT"},
                                                                                           {"Ended", "RoadEnded"},
                                                                                           {"Corner", "RoadCorner"}}) {
-            setups.push_back({{"Type", piece}, {"Template", "Templates/City/" + path}});
+            setups.push_back({{"Type", piece}, {"Template", "Templates/City/" + Streets() + path}});
         }
         Json children = Json::array();
         for (const char* group : {"Roads", "Buildings", "KeyBuildings", "Traps", "Props"}) {
@@ -183,7 +293,7 @@ private:
                             Json::array({{{"type", "LevelGrid"}},
                                          {{"type", "LevelGenerator"},
                                           {"_levelGenConfig", _level.at("config")},
-                                          {"_templatesHolder", _cities.at("templates")},
+                                          {"_templatesHolder", _level.at("templates")},
                                           {"_levelGrid", "#LevelGrid"},
                                           {"_generationMethod", _level.value("method", "ChooseNearbyAvailableCell")},
                                           {"_limitIterations", _level.value("limitIterations", 40)},
@@ -223,8 +333,8 @@ private:
                                        {"components", Json::array({{{"type", "MeshRenderer"},
                                                                     {"mesh", "Models/City/Ground"},
                                                                     {"castsShadow", false}}})}}})}};
-        if (_level.contains("groundTint")) {
-            ground["children"][0]["components"][0]["tint"] = _level.at("groundTint");
+        if (_land.contains("ground")) {
+            ground["children"][0]["components"][0]["tint"] = _land.at("ground");
         }
         return ground;
     }
@@ -296,7 +406,7 @@ private:
         const int count = _level.value("cars", 0);
         std::vector<Handle<SceneObject>> straight;
         for (const Handle<SceneObject>& road : roads.Children()) {
-            if (TemplateOf(*road) == "Templates/City/RoadStraight") {
+            if (TemplateOf(*road) == "Templates/City/" + Streets() + "RoadStraight") {
                 straight.push_back(road);
             }
         }
@@ -318,6 +428,51 @@ private:
 
     Vector3 MonsterSpawn() const { return {0, 0, -_size.y / 2 - Margin / 2}; }
 
+    /// The cut scene's first shot stands in the city, where a building may be. Moves it, and the crowd before it,
+    /// sideways into the nearest street that runs clear from the city's edge to it, turned to look at the monster
+    /// still. Gives what the spawner's copy overrides; nothing where the shot stands clear already or no street does.
+    Json CutSceneShot() const {
+        const Asset<Template> spawner = Assets::Get().Find<Template>("Templates/Game/MonsterSpawner");
+        const Handle<SceneObject> scene = spawner ? spawner->Root().FindChild("CutScene") : Handle<SceneObject>();
+        const Handle<SceneObject> camera = scene ? scene->FindChild("Cam1") : Handle<SceneObject>();
+        const Handle<SceneObject> crowd = scene ? scene->FindChild("Crowd") : Handle<SceneObject>();
+        if (!camera || !crowd) {
+            return {};
+        }
+        const Vector3 shot = camera->GetTransform().LocalPosition();
+        const Vector3 at = MonsterSpawn() + shot - CityOrigin();
+        const int lastRow = static_cast<int>(std::lround(at.z / _cellSize.y));
+        const int columns = static_cast<int>(std::lround(_size.x / _cellSize.x));
+        auto isClear = [&](int column) {
+            for (int row = 0; row <= lastRow; ++row) {
+                if (!_streets.contains({column, row})) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        std::optional<float> best;
+        for (int column = 0; column < columns; ++column) {
+            const float offset = column * _cellSize.x - at.x;
+            if (isClear(column) && (!best || std::abs(offset) < std::abs(*best))) {
+                best = offset;
+            }
+        }
+        if (!best || std::abs(*best) < 0.01f) {
+            return {};
+        }
+        const float sideways = *best;
+        Vector3 turn = ToEuler(camera->GetTransform().LocalRotation());
+        turn.y += glm::degrees(std::atan2(sideways + shot.x, shot.z));
+        const Vector3 crowdAt = crowd->GetTransform().LocalPosition();
+        return {
+            {"name", "CutScene"},
+            {"children",
+             Json::array(
+                 {{{"name", "Cam1"}, {"position", Vector(shot + Vector3(sideways, 0, 0))}, {"rotation", Vector(turn)}},
+                  {{"name", "Crowd"}, {"position", Vector(crowdAt + Vector3(sideways * crowdAt.z / shot.z, 0, 0))}}})}};
+    }
+
     Json LevelRoot(Json city) const {
         const Vector2 gridSize = _size + Vector2(4, 4);
         Json children = Json::array();
@@ -331,7 +486,11 @@ private:
                                           {"fDistanceBetweenNodes", 0.1}},
                                          {{"type", "AstarPathFinder"}}})}});
         children.push_back({{"name", "HelicopterSpawn"}, {"position", Vector({0, 14, _size.y / 2 + Margin})}});
-        children.push_back(TemplateChild("MonsterSpawner", "Templates/Game/MonsterSpawner", MonsterSpawn()));
+        Json spawner = TemplateChild("MonsterSpawner", "Templates/Game/MonsterSpawner", MonsterSpawn());
+        if (Json shot = CutSceneShot(); !shot.empty()) {
+            spawner["children"] = Json::array({std::move(shot)});
+        }
+        children.push_back(std::move(spawner));
         children.push_back(
             TemplateChild("UnitsSpawner", "Templates/Game/UnitsSpawner", {0, 0, _size.y / 2 + Margin / 2}));
         children.push_back(TemplateChild("Camera", "Templates/Game/LevelCamera", {}));
@@ -363,51 +522,63 @@ private:
 
     const Json& _cities;
     const Json& _level;
+    /// What lies round it; empty for bare ground.
+    Json _land;
     std::filesystem::path _scratch;
     Vector2 _size{};
     Vector2 _cellSize{};
     Random _random;
     std::map<std::string, int> _counts;
+    /// The cells that streets take, by column and row.
+    std::set<std::pair<int, int>> _streets;
 };
 
-/// The player's camp: rows of tents round a flag, crates, a helicopter pad, and a camera of its own.
-Json PlayerBase(const Json& config) {
+/// The player's camp as its configuration lays it out, on ground of its own with land round it, and its camera.
+Json PlayerBase(const Json& config, const Json& land) {
     Random random(config.at("seed").get<std::uint64_t>());
+    const Vector2 size = {config.at("size")[0].get<float>(), config.at("size")[1].get<float>()};
+    const Vector3 box = {size.x, 1, size.y};
     Json children = Json::array();
     children.push_back(
         {{"name", "Ground"},
          {"layer", "Ground"},
          {"components",
-          Json::array({{{"type", "BoxCollider"}, {"size", Vector({40, 1, 40})}, {"center", Vector({0, -0.5f, 0})}}})},
+          Json::array({{{"type", "BoxCollider"}, {"size", Vector(box)}, {"center", Vector({0, -0.5f, 0})}}})},
          {"children", Json::array({{{"name", "Surface"},
-                                    {"scale", Vector({40, 1, 40})},
+                                    {"scale", Vector(box)},
                                     {"components", Json::array({{{"type", "MeshRenderer"},
                                                                  {"mesh", "Models/City/Ground"},
-                                                                 {"tint", "#d8e0b0"},
+                                                                 {"tint", config.at("ground")},
                                                                  {"castsShadow", false}}})}}})}});
-    const int rows = config.at("tentRows").get<int>();
-    int tent = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vector3 position = {side * 6 + random.Range(-0.4f, 0.4f), 0, -6 + row * 5.5f};
-            children.push_back(
-                TemplateChild(fmt::format("Tent{}", ++tent), "Templates/City/Tent", position, side > 0 ? 270 : 90));
-        }
+    std::map<std::string, int> counts;
+    for (const Json& thing : config.at("things")) {
+        const std::string path = thing.at("template").get<std::string>();
+        const std::string kind = path.substr(path.rfind('/') + 1);
+        const Json& at = thing.at("position");
+        children.push_back(TemplateChild(fmt::format("{}{}", kind, ++counts[kind]), path,
+                                         {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()},
+                                         thing.value("angle", 0.0f)));
     }
-    const int crates = config.at("crates").get<int>();
-    for (int crate = 1; crate <= crates; ++crate) {
-        const Vector3 position = {random.Range(-3.0f, 3.0f), 0, random.Range(6.0f, 10.0f)};
-        children.push_back(
-            TemplateChild(fmt::format("Crate{}", crate), "Templates/City/Crate", position, random.Range(0, 4) * 90.0f));
+    if (!land.empty()) {
+        children.push_back(Land(land, size / 2.0f, random));
     }
-    children.push_back(TemplateChild("Flag", "Templates/City/Flag", {0, 0, 0}));
-    children.push_back(TemplateChild("Helipad", "Templates/City/Helipad", {0, 0, -11}));
+    const Json& camera = config.at("camera");
     children.push_back(
         {{"name", "Camera"},
-         {"position", Vector({0, 22, -24})},
-         {"rotation", Vector({40, 0, 0})},
-         {"components", Json::array({{{"type", "VirtualCamera"}, {"priority", 10}, {"fieldOfView", 45}}})}});
+         {"position", camera.at("position")},
+         {"rotation", camera.at("rotation")},
+         {"components",
+          Json::array({{{"type", "VirtualCamera"}, {"priority", 10}, {"fieldOfView", camera.at("fieldOfView")}}})}});
     return {{"name", "PlayerBase"}, {"children", std::move(children)}};
+}
+
+/// A level's `land`: its record in place, or the name of a file under `CityGen/`.
+Json LandOf(const std::filesystem::path& assets, const Json& level) {
+    if (!level.contains("land")) {
+        return Json::object();
+    }
+    const Json& land = level.at("land");
+    return land.is_string() ? ReadJson(assets / "CityGen" / (land.get<std::string>() + ".json")) : land;
 }
 
 /// Indented by one space, with lists of plain values on one line.
@@ -478,14 +649,14 @@ int Generate(const Options& options) {
         if (!options.only.empty() && options.only != name) {
             continue;
         }
-        City city(cities, level, scratch.Folder());
+        City city(cities, level, LandOf(options.assetFolder, level), scratch.Folder());
         differing += !WriteLevel(options.assetFolder / "Levels" / (name + ".json"), city.Write(), options.check);
         fmt::print("{}\n", name);
     }
     if (options.only.empty() || options.only == "PlayerBase") {
-        differing +=
-            !WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
-                        PlayerBase(ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json")), options.check);
+        const Json base = ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json");
+        differing += !WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
+                                 PlayerBase(base, LandOf(options.assetFolder, base)), options.check);
         fmt::print("PlayerBase\n");
     }
     return differing;
