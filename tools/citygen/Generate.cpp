@@ -194,6 +194,13 @@ Json Land(const Json& land, const Vector2& half, Random& random) {
     return {{"name", "Land"}, {"children", std::move(children)}};
 }
 
+/// What puts the place's own colours over the scene's while it is shown.
+Json Look(const Json& colors) {
+    return {{"type", "LevelLook"},
+            {"AdditionsData",
+             Json::array({{{"ExtensionData", {{"type", "EnvironmentLevelExtension"}, {"_colors", colors}}}}})}};
+}
+
 /// Each city template is named after its file.
 std::string TemplateOf(const SceneObject& copy) {
     return "Templates/City/" + copy.Name();
@@ -516,6 +523,9 @@ private:
             }
             root["components"] = Json::array({level});
         }
+        if (_level.contains("look")) {
+            root["components"].push_back(Look(_level.at("look")));
+        }
         root["children"] = std::move(children);
         return root;
     }
@@ -569,7 +579,12 @@ Json PlayerBase(const Json& config, const Json& land) {
          {"rotation", camera.at("rotation")},
          {"components",
           Json::array({{{"type", "VirtualCamera"}, {"priority", 10}, {"fieldOfView", camera.at("fieldOfView")}}})}});
-    return {{"name", "PlayerBase"}, {"children", std::move(children)}};
+    Json base = {{"name", "PlayerBase"}};
+    if (config.contains("look")) {
+        base["components"] = Json::array({Look(config.at("look"))});
+    }
+    base["children"] = std::move(children);
+    return base;
 }
 
 /// A level's `land`: its record in place, or the name of a file under `CityGen/`.

@@ -30,7 +30,7 @@ def main():
         if folder.exists():
             shutil.rmtree(folder)
     CityKit.write(CityKit.PALETTE, {"type": "Palette", "colors": CityKit.COLORS})
-    CityKit.mesh("Models/City/Ground", [CityKit.part([1, 1, 1], [0, -0.5, 0], "white", slot=0)])
+    CityKit.mesh("Models/City/Ground", [CityKit.part([1, 1, 1], [0, 0, 0], "white", shape="Plane", slot=0)])
     CityKit.effects()
     for kit in KITS:
         city = CityKit.City(kit.NAME, kit.PREFIX, kit.TINTS, kit.DUST)

@@ -33,12 +33,15 @@ def sandbag_row(length, rows=2):
 def make():
     # Models and templates of the camp.
     tent = prop("Tent", [
-        part([3.2, 2.2, 4.2], [0, 1.1, 0], "olive", shape="Prism", slot=0),
-        part([3.3, 0.12, 4.3], [0, 0.06, 0], "oliveDark"),
-        part([1.0, 1.5, 0.06], [0, 0.75, -2.1], "oliveDark"),
-        part([0.08, 2.5, 0.08], [0, 1.25, -2.2], "darkWood", repeat=[1, 1, 2], step=[0, 0, 4.4]),
-        part([3.25, 0.3, 0.1], [0, 1.9, -2.12], "khaki", taper=[0.3, 1])],
-        ([3.2, 2.2, 4.2], [0, 1.1, 0]), layer="Building")
+        part([3.4, 1.9, 4.4], [0, 1.05, 0], "olive", shape="Prism", slot=0),
+        part([3.0, 0.5, 4.2], [0, 0.25, 0], "olive"),
+        part([0.16, 0.12, 4.6], [0, 2.02, 0], "oliveDark"),
+        part([0.06, 1.0, 4.2], [0.9, 1.05, 0], "oliveDark", rotation=[0, 0, 29], mirror=True),
+        part([1.2, 1.6, 0.06], [0, 0.8, -2.2], "oliveDark", taper=[0.4, 1]),
+        part([0.6, 1.2, 0.04], [0.35, 0.6, -2.24], "khaki", rotation=[0, -30, 0]),
+        part([0.08, 2.4, 0.08], [0, 1.2, -2.3], "darkWood", repeat=[1, 1, 2], step=[0, 0, 4.6]),
+        part([0.04, 1.4, 0.04], [0, 1.6, -2.9], "khaki", rotation=[-40, 0, 0], repeat=[1, 1, 1])],
+        ([3.2, 2.1, 4.4], [0, 1.05, 0]), layer="Building")
     big_tent = prop("CommandTent", [
         part([5.0, 2.0, 6.0], [0, 1.0, 0], "khaki", slot=0),
         part([5.4, 1.6, 6.4], [0, 2.8, 0], "olive", shape="Prism"),
@@ -119,8 +122,7 @@ def make():
         part([0.12, 2.0, 0.12], [-3.0, 1.0, 0], "steel", slot=0, repeat=[2, 1, 1], step=[6.0, 0, 0]),
         part([6.0, 1.8, 0.02], [0, 1.0, 0], "coolSteel"),
         part([6.0, 0.06, 0.06], [0, 2.0, 0], "steel", repeat=[1, 2, 1], step=[0, -1.8, 0]),
-        part([6.0, 0.25, 0.25], [0, 2.2, 0], "steel", shape="Torus", segments=6, rotation=[0, 0, 90],
-             repeat=[1, 1, 1])])
+        part([6.0, 0.12, 0.2], [0, 2.2, 0], "darkSteel")])
     flag = prop("Flag", [
         part([1.4, 0.4, 1.4], [0, 0.2, 0], "concrete", shape="Cylinder", segments=8, slot=0),
         part([0.15, 7, 0.15], [0, 3.5, 0], "steel", shape="Cylinder", segments=6),
@@ -142,12 +144,33 @@ def make():
         part([2.6, 0.5, 2.6], [0, 3.0, 0.3], "coolSteel", shape="Dome", segments=10, rotation=[-70, 0, 0]),
         part([0.1, 0.9, 0.1], [0, 3.2, -0.3], "darkSteel", rotation=[-70, 0, 0])], ([1.8, 1.6, 1.8], [0, 0.8, 0]))
 
+    ground = prop("CampGround", [
+        part([14, 0.03, 22], [0, 0.015, 4.0], "khaki", slot=0),
+        part([14.4, 0.08, 0.25], [0, 0.04, -7.1], "white", repeat=[1, 1, 2], step=[0, 0, 22.2]),
+        part([0.25, 0.08, 22], [-7.1, 0.04, 4.0], "white", mirror=True),
+        part([4.0, 0.03, 11], [0, 0.016, -13.5], "dirt"),
+        part([3.4, 0.031, 3.4], [0, 0.02, 6.5], "concrete", shape="Disc", segments=10)], layer="Ground",
+        shadow=False)
+    tufts = prop("Tufts", [
+        part([0.5, 0.4, 0.5], [0, 0.15, 0], "hedge", shape="Cone", segments=5, slot=0),
+        part([0.4, 0.3, 0.4], [0.5, 0.1, 0.3], "leaves", shape="Cone", segments=5),
+        part([0.35, 0.3, 0.35], [-0.4, 0.1, 0.4], "hedge", shape="Cone", segments=5)], shadow=False)
+    gate = prop("Gate", [
+        part([1.6, 2.4, 1.6], [-3.2, 1.2, 0], "olive", slot=0),
+        part([1.8, 0.2, 1.8], [-3.2, 2.5, 0], "oliveDark"),
+        part([1.0, 0.6, 0.06], [-3.2, 1.6, -0.82], "glass"),
+        part([0.4, 1.1, 0.4], [-2.0, 0.55, 0], "danger"),
+        part([4.2, 0.14, 0.14], [0.1, 1.0, 0], "white"),
+        part([0.5, 0.16, 0.16], [-1.2, 1.0, 0], "danger", repeat=[4, 1, 1], step=[1.0, 0, 0])],
+        ([1.6, 2.4, 1.6], [-3.2, 1.2, 0]))
+
     things = []
 
     def put(template, x, z, angle=0):
         things.append({"template": template, "position": [x, 0, z], "angle": angle})
 
     # The parade ground at the middle: the flag, the helicopter on its pad before the camera.
+    put(ground, 0, 0)
     put(helipad, 0, -3)
     put("Templates/City/ParkedHelicopter", 0, -3.0, 160)
     put(flag, 0, 6.5)
@@ -171,10 +194,14 @@ def make():
         put(barrels, x, z)
     for x, z, angle in ((-3.0, 8.8, 0), (3.6, 5.2, 30), (-11.8, -5.5, 45)):
         put(crate, x, z, angle)
-    put(tower, -13.5, 16.0, 0)
-    put(tower, 13.5, -13.0, 0)
+    put(tower, -13.0, 16.0, 0)
+    put(tower, 12.5, 16.5, 0)
     for x, z in ((-12.5, -8.0), (12.5, 18.0), (-15.5, 8.0), (15.5, 2.0)):
         put(light, x, z, 180 if z < 0 else 0)
+    for x, z in ((-5.5, -6.5), (6.0, -5.8), (-10.5, 10.5), (10.0, 4.0), (-15.0, -2.0), (15.5, -7.5), (3.5, 11.0),
+                 (-8.0, -11.5), (9.0, -13.0), (-16.0, 14.0)):
+        put(tufts, x, z, (x * 37) % 360)
+    put(gate, 0.8, -19.0)
     # The fence round the camp, open at the gate to the south.
     half = 19.0
     for index in range(7):

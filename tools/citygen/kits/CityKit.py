@@ -69,7 +69,7 @@ COLORS = {
     "tile": "#b5533c",
     "tileDark": "#8f3f30",
     "cobble": "#b3a290",
-    "cobbleRoad": "#857a72",
+    "cobbleRoad": "#968677",
     "copper": "#5fae9a",
     # The desert: sand, ochre, white, turquoise.
     "sand": "#e9d29f",
@@ -82,7 +82,7 @@ COLORS = {
     "palm": "#5d9e4a",
     "palmDark": "#477f3a",
     "palmTrunk": "#9a7650",
-    "desertRoad": "#7d756c",
+    "desertRoad": "#938879",
     # The snow town: white roofs, painted wood, cool blues, pines.
     "snow": "#f1f5fa",
     "snowShade": "#d5e0ec",
@@ -626,27 +626,35 @@ def road_pieces(city, style):
     line = style.get("line", "line")
     lamp = style.get("lamp", "modern")
     pole = style.get("pole", "darkSteel")
-    snow = style.get("snow")
+    snow = "snow" if style.get("snow") else None
     width = 0.7
     half = 2.5
     edge = half - width / 2
 
+    setts = style.get("setts")
+    drift = style.get("drift")
+    centre = style.get("centre", True)
+
     def surface():
-        return [part([5, 0.06, 5], [0, 0.03, 0], asphalt, slot=0)]
+        parts = [part([5, 0.06, 5], [0, 0.03, 0], asphalt, slot=0)]
+        if setts:
+            # Rows of setts: lighter lines across the way, and along it between them.
+            parts.append(part([3.6, 0.064, 0.07], [0, 0.033, -2.0], setts, repeat=[1, 1, 9], step=[0, 0, 0.5]))
+        return parts
 
     def pavement_x(side, length=5.0, z=0.0):
         parts = [part([width, 0.12, length], [side * edge, 0.06, z], pave),
                  part([0.14, 0.14, length], [side * (half - width), 0.07, z], kerb)]
-        if snow:
-            parts.append(part([0.45, 0.1, length * 0.9], [side * (half - width - 0.2), 0.07, z], "snow",
+        if snow or drift:
+            parts.append(part([0.45, 0.1, length * 0.9], [side * (half - width - 0.2), 0.07, z], snow or drift,
                               shape="Dome", segments=6))
         return parts
 
     def pavement_z(side, length=5.0, x=0.0):
         parts = [part([length, 0.12, width], [x, 0.06, side * edge], pave),
                  part([length, 0.14, 0.14], [x, 0.07, side * (half - width)], kerb)]
-        if snow:
-            parts.append(part([length * 0.9, 0.1, 0.45], [x, 0.07, side * (half - width - 0.2)], "snow",
+        if snow or drift:
+            parts.append(part([length * 0.9, 0.1, 0.45], [x, 0.07, side * (half - width - 0.2)], snow or drift,
                               shape="Dome", segments=6))
         return parts
 
@@ -657,21 +665,19 @@ def road_pieces(city, style):
         return lamp_parts(x, z, height=3.0, pole=pole, style=lamp, facing=facing)
 
     def dashes(along_z=True, count=3):
+        if not centre:
+            return []
         if along_z:
             return [part([0.16, 0.065, 0.9], [0, 0.035, -1.6], line, repeat=[1, 1, count], step=[0, 0, 1.6])]
         return [part([0.9, 0.065, 0.16], [-1.6, 0.035, 0], line, repeat=[count, 1, 1], step=[1.6, 0, 0])]
 
     def zebra(side_z):
         """Stripes across the way into the crossing from that side."""
-        return [part([0.42, 0.065, 0.85], [-1.26, 0.035, side_z * 1.7], "line", repeat=[6, 1, 1], step=[0.5, 0, 0])]
-
-    def zebra_x(side_x):
-        return [part([0.85, 0.065, 0.42], [side_x * 1.7, 0.035, -1.26], "line", repeat=[1, 1, 6], step=[0, 0, 0.5])]
+        return [part([0.4, 0.065, 0.9], [-1.2, 0.036, side_z * 1.6], "line", repeat=[5, 1, 1], step=[0.6, 0, 0])]
 
     straight = surface() + pavement_x(-1) + pavement_x(1) + dashes() + lamp_at(-edge, 0, 90)
-    cross = surface() + corner(-1, -1) + corner(1, -1) + corner(-1, 1) + corner(1, 1) + zebra(1) + zebra(-1) + \
-        zebra_x(1) + zebra_x(-1)
-    tee = surface() + pavement_z(-1) + corner(-1, 1) + corner(1, 1) + zebra(1) + lamp_at(0, -edge, 0)
+    cross = surface() + corner(-1, -1) + corner(1, -1) + corner(-1, 1) + corner(1, 1) + zebra(1) + zebra(-1)
+    tee = surface() + pavement_z(-1) + corner(-1, 1) + corner(1, 1) + lamp_at(0, -edge, 0)
     bend = surface() + pavement_x(1) + pavement_z(-1) + corner(-1, 1) + lamp_at(edge, -edge, -45)
     ended = surface() + pavement_x(-1) + pavement_x(1) + pavement_z(-1, 5 - 2 * width) + \
         [part([0.16, 0.065, 0.9], [0, 0.035, 1.6], line)] + lamp_at(0, -edge, 0)
@@ -706,12 +712,13 @@ def effects():
                  "look": {"sizeOverLife": [[0, 0.5], [1, 1.2]],
                           "colorOverLife": [[0, "#fff2b0"], [0.35, "#ff8a30"], [1, "#80301000"]]}}]},
             {"name": "Dust", "components": [
-                {"type": "ParticleSystem", "duration": 3, "bursts": [{"time": 0, "count": 16}, {"time": 0.3, "count": 8}],
-                 "lifetime": [1.6, 2.6], "speed": [3, 6], "drag": 2.2, "size": [1.8, 3], "spin": [-40, 40],
-                 "colors": ["#d9d2c4"], "acceleration": [0, 0.6, 0],
-                 "shape": {"kind": "Ring", "radius": 1.6, "angle": 12},
-                 "look": {"form": "Mesh", "sizeOverLife": [[0, 0.5], [0.4, 1], [1, 1.3]],
-                          "colorOverLife": [[0, "#ffffff"], [0.7, "#ffffffcc"], [1, "#ffffff00"]]}}]},
+                {"type": "ParticleSystem", "duration": 3, "bursts": [{"time": 0, "count": 18}, {"time": 0.25, "count": 10}],
+                 "lifetime": [1.8, 2.8], "speed": [3, 7], "drag": 2.0, "size": [2.6, 4.2], "spin": [-40, 40],
+                 "colors": ["#d9d2c4"], "acceleration": [0, 0.7, 0],
+                 "shape": {"kind": "Ring", "radius": 1.6, "angle": 14},
+                 "materials": [{"blending": "Translucent", "softEdge": 1}],
+                 "look": {"sizeOverLife": [[0, 0.4], [0.35, 1], [1, 1.4]],
+                          "colorOverLife": [[0, "#ffffff"], [0.6, "#ffffffd0"], [1, "#ffffff00"]]}}]},
             {"name": "Chunks", "position": [0, 1.5, 0], "components": [
                 {"type": "ParticleSystem", "duration": 2.5, "bursts": [{"time": 0, "count": 14}],
                  "lifetime": [1.2, 2], "speed": [6, 11], "size": [0.25, 0.6], "spin": [200, 500],

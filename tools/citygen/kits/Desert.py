@@ -15,7 +15,7 @@ def make(city):
     bigs(city)
     keys(city)
     parks(city)
-    road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite"})
+    road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite", "drift": "sand"})
     land(city)
 
 

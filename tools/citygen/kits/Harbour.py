@@ -167,12 +167,12 @@ def keys(city):
     whole = [part([base_w, base_h, base_d], [0, base_h / 2, 1.6], "white", footColor="foot")]
     whole += moved(windows(base_w, base_d, 1.9, (0.8, 1.0), across=(4, 2)), [0, 0, 1.6])
     whole += moved(gable(base_w, base_d, base_h, 1.6, "navy", along_x=True), [0, 0, 1.6])
-    tower_h = 17.0
+    tower_h = 14.0
     whole += [part([4.2, 1.2, 4.2], [0, 0.6, -1.4], "stone", shape="Cylinder", segments=12),
               part([3.6, tower_h, 3.6], [0, 1.2 + tower_h / 2, -1.4], "white", shape="Cylinder", segments=12,
                    taper=[0.7, 0.7], smooth=True, footColor="foot")]
     for band in range(3):
-        y = 3.5 + band * 5.2
+        y = 3.3 + band * 4.3
         scale = 1 - 0.3 * (y - 1.2) / tower_h
         whole.append(part([3.65 * scale, 2.4, 3.65 * scale], [0, y, -1.4], "harbourRed", shape="Cylinder",
                           segments=12, taper=[0.93, 0.93], smooth=True))
@@ -183,7 +183,7 @@ def keys(city):
               part([1.2, 1.0, 1.2], [0, top + 0.95, -1.4], "lamp", shape="Sphere", segments=8),
               part([2.3, 1.3, 2.3], [0, top + 2.4, -1.4], "harbourRed", shape="Cone", segments=10),
               part([0.3, 0.5, 0.3], [0, top + 3.2, -1.4], "darkSteel", shape="Sphere", segments=6)]
-    whole += windows(0.1, 3.0, 7.0, (0.45, 0.8), across=(0, 1), floors=3, floor_height=4.0, frame="white")
+    whole += windows(0.1, 3.0, 6.0, (0.45, 0.8), across=(0, 1), floors=3, floor_height=3.4, frame="white")
     whole = [p for p in whole]
     pieces = [(n, pp, [c[0], c[1], c[2] + 1.6], s) for n, pp, c, s in
               grid_pieces((base_w, base_h, base_d), 0, (2, 1, 2), wall_piece())]
@@ -197,7 +197,7 @@ def keys(city):
     pieces.append(("Lantern", [part([1.9, 1.6, 1.9], [0, -0.6, 0], "glassLight", shape="Cylinder", segments=8),
                                part([2.3, 1.3, 2.3], [0, 0.8, 0], "harbourRed", shape="Cone", segments=8)],
                    [0, top + 1.6, -1.4], [1.9, 2.9, 1.9]))
-    city.add("Key", Building(city, "KeyLighthouse", "KeyBuilding", (7.4, 20, 7.4), whole, pieces,
+    city.add("Key", Building(city, "KeyLighthouse", "KeyBuilding", (7.4, 17, 7.4), whole, pieces,
                              rubble_parts(8, 7.4, wall="white", roof="harbourRed", height=2.2), health=12, radius=8,
                              top=top + 1.0, beacon=top + 4.0, dust=dust))
 
@@ -219,16 +219,15 @@ def keys(city):
               part([span + 1.24, 0.7, span - 0.96], [0, 11.0, 0], "harbourBlue")]
     jib_angle = 60
     jib_len = 11.0
-    jib_base = [0, 12.6, -span / 2 + 0.6]
+    jib_base = [0, 12.6, span / 2 - 0.6]
     a = math.radians(jib_angle)
-    jib_mid = [0, jib_base[1] + math.sin(a) * jib_len / 2, jib_base[2] - math.cos(a) * jib_len / 2]
-    whole += [part([0.7, 0.7, jib_len], jib_mid, "harbourOrange", rotation=[jib_angle, 0, 0]),
-              part([0.35, 0.35, jib_len * 0.6], [0, 14.5 + 2.5, 1.0], "darkSteel", rotation=[-35, 0, 0]),
-              part([0.5, 4.0, 0.5], [0, 15.4, 0.6], "harbourOrange"),
-              part([0.06, 5.0, 0.06], [0, jib_base[1] + math.sin(a) * jib_len - 2.5,
-                                       jib_base[2] - math.cos(a) * jib_len], "darkSteel"),
-              part([0.7, 0.5, 0.7], [0, jib_base[1] + math.sin(a) * jib_len - 5.2,
-                                     jib_base[2] - math.cos(a) * jib_len], "stripe")]
+    tip = [0, jib_base[1] + math.sin(a) * jib_len, jib_base[2] + math.cos(a) * jib_len]
+    jib_mid = [0, jib_base[1] + math.sin(a) * jib_len / 2, jib_base[2] + math.cos(a) * jib_len / 2]
+    whole += [part([0.7, 0.7, jib_len], jib_mid, "harbourOrange", rotation=[-jib_angle, 0, 0]),
+              part([0.35, 0.35, jib_len * 0.6], [0, 17.0, -1.0], "darkSteel", rotation=[35, 0, 0]),
+              part([0.5, 4.0, 0.5], [0, 15.4, -0.6], "harbourOrange"),
+              part([0.06, 5.0, 0.06], [0, tip[1] - 2.5, tip[2]], "darkSteel"),
+              part([0.7, 0.5, 0.7], [0, tip[1] - 5.2, tip[2]], "stripe")]
     pieces = []
     for x in (-span / 2, span / 2):
         for z in (-span / 2, span / 2):
@@ -328,6 +327,15 @@ def land(city):
                             part([1, 0.5, 3], [0, -0.55, 1.5], "sand")])
     mesh(FOLDER + "QuayEdge", [part([1, 0.7, 0.3], [0, -0.35, 0.15], "quayEdge", slot=0),
                                part([1, 0.08, 0.3], [0, 0.04, 0.15], "white")])
+    # Along the quay, which reaches 41.5 each way from the middle: bollards, a yellow line and a crane's rails.
+    mesh(FOLDER + "QuaySide", [
+        part([0.4, 0.55, 0.4], [-39.0, 0.27, 0], "darkSteel", shape="Cylinder", segments=6, slot=0, repeat=[14, 1, 1],
+             step=[6.0, 0, 0]),
+        part([0.55, 0.14, 0.55], [-39.0, 0.56, 0], "darkSteel", shape="Cylinder", segments=6, repeat=[14, 1, 1],
+             step=[6.0, 0, 0]),
+        part([83, 0.02, 0.2], [0, 0.012, -1.0], "lineYellow")])
+    mesh(FOLDER + "Rails", [part([83, 0.03, 2.2], [0, 0.015, 0], "quayEdge", slot=0),
+                            part([83, 0.08, 0.12], [0, 0.04, -0.7], "steel", repeat=[1, 1, 2], step=[0, 0, 1.4])])
     mesh(FOLDER + "Pier", [part([2.4, 0.25, 14], [0, -0.12, 7], "pierWood", slot=0),
                            part([0.3, 1.2, 0.3], [-1.1, -0.6, 1.5], "darkWood", repeat=[2, 1, 5],
                                 step=[2.2, 0, 3.0]),
@@ -364,7 +372,7 @@ def land(city):
     mesh(FOLDER + "ShoreTrees", tree_parts(0, 0, 1.2) + tree_parts(2.5, 1.5, 1.0) + tree_parts(-1.5, 2.5, 0.9))
     sea_sides = ["South", "East", "West"]
     write("CityGen/Land/Harbour", {
-        "ground": "#c4c9cc",
+        "ground": "#cfd0cb",
         "plate": {"mesh": FOLDER + "Sea", "reach": 170, "height": -0.55},
         "pieces": [
             {"edge": "North", "mesh": FOLDER + "Shore", "spans": True, "out": 0, "scale": [1.6, 1, 1],
@@ -372,6 +380,10 @@ def land(city):
             {"edge": "South", "mesh": FOLDER + "QuayEdge", "spans": True},
             {"edge": "East", "mesh": FOLDER + "QuayEdge", "spans": True},
             {"edge": "West", "mesh": FOLDER + "QuayEdge", "spans": True},
+            {"edge": "South", "mesh": FOLDER + "QuaySide", "out": -0.5},
+            {"edge": "East", "mesh": FOLDER + "QuaySide", "out": -0.5},
+            {"edge": "West", "mesh": FOLDER + "QuaySide", "out": -0.5},
+            {"edge": "South", "mesh": FOLDER + "Rails", "out": -3.2},
             {"edge": "South", "mesh": FOLDER + "Pier", "along": -0.65},
             {"edge": "South", "mesh": FOLDER + "Pier", "along": 0.55},
             {"edge": "East", "mesh": FOLDER + "Pier", "along": 0.2},

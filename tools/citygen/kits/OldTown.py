@@ -16,7 +16,7 @@ def make(city):
     keys(city)
     parks(city)
     road_pieces(city, {"asphalt": "cobbleRoad", "pavement": "stone", "kerb": "stoneDark", "lamp": "lantern",
-                       "pole": "darkSteel"})
+                       "pole": "darkSteel", "setts": "cobble", "centre": False})
     land(city)
 
 
@@ -135,34 +135,34 @@ def keys(city):
     dust = city.dust
     # The belfry: a tall stone tower with clocks, open arches for its bells and a dark spire with a gold vane.
     tw = 4.4
-    th = 15.0
+    th = 11.0
     whole = [part([7.6, 4.0, 7.6], [0, 2.0, 0], "stoneDark"),
              part([7.8, 0.4, 7.8], [0, 4.0, 0], "stone"),
              part([tw, th, tw], [0, 4 + th / 2, 0], "stone", footColor="stoneDark"),
              part([tw + 0.4, 0.4, tw + 0.4], [0, 4 + th, 0], "stoneDark"),
-             part([tw + 0.3, 0.3, tw + 0.3], [0, 9.0, 0], "stoneDark", repeat=[1, 2, 1], step=[0, 4.0, 0])]
+             part([tw + 0.3, 0.3, tw + 0.3], [0, 8.2, 0], "stoneDark", repeat=[1, 2, 1], step=[0, 3.4, 0])]
     whole += arched_windows(7.6, 7.6, 1.2, (1.2, 1.6), across=(3, 3), glass="darkWood")
-    whole += arched_windows(tw, tw, 6.5, (0.6, 1.2), across=(1, 1), floors=2, floor_height=3.5)
-    whole += arched_windows(tw, tw, 16.2, (1.3, 1.8), across=(2, 2), glass="darkSteel")
-    whole += clock_faces(tw, 13.6, 0, 2.6, face="clockFace", rim="gold", hands="darkSteel")
+    whole += arched_windows(tw, tw, 6.2, (0.6, 1.2), across=(1, 1))
+    whole += arched_windows(tw, tw, 12.4, (1.3, 1.8), across=(2, 2), glass="darkSteel")
+    whole += clock_faces(tw, 9.9, 0, 2.6, face="clockFace", rim="gold", hands="darkSteel")
     whole += battlements(tw + 0.4, tw + 0.4, 4 + th + 0.2, "stoneDark", merlon=0.6, gap=1.1, height=0.6)
     spire_y = 4 + th + 0.2
-    whole += [part([tw - 0.4, 6.5, tw - 0.4], [0, spire_y + 3.25, 0], "roofSlate", taper=[0.04, 0.04]),
-              part([0.1, 1.4, 0.1], [0, spire_y + 7.1, 0], "gold"),
-              part([0.9, 0.35, 0.06], [0.3, spire_y + 7.5, 0], "gold"),
-              part([0.35, 0.35, 0.35], [0, spire_y + 6.7, 0], "gold", shape="Sphere", segments=6)]
+    whole += [part([tw - 0.4, 5.0, tw - 0.4], [0, spire_y + 2.5, 0], "roofSlate", taper=[0.04, 0.04]),
+              part([0.1, 1.4, 0.1], [0, spire_y + 5.6, 0], "gold"),
+              part([0.9, 0.35, 0.06], [0.3, spire_y + 6.0, 0], "gold"),
+              part([0.35, 0.35, 0.35], [0, spire_y + 5.2, 0], "gold", shape="Sphere", segments=6)]
     pieces = grid_pieces((7.6, 4.0, 7.6), 0, (2, 1, 2), wall_piece(color="stoneDark", frame=None))
     for index in range(3):
         y = 4 + th / 6 + index * th / 3
         chunk = [part([tw, th / 3, tw], [0, 0, 0], "stone")]
         if index == 2:
-            chunk += clock_faces(tw, 13.6 - y, 0, 2.6, faces=("front", "back"))
+            chunk += clock_faces(tw, 9.9 - y, 0, 2.6, faces=("front", "back"))
         pieces.append((f"Tower{index}", chunk, [0, y, 0], [tw, th / 3, tw]))
-    pieces.append(("Spire", [part([tw - 0.4, 6.5, tw - 0.4], [0, 0, 0], "roofSlate", taper=[0.04, 0.04])],
-                   [0, spire_y + 3.25, 0], [tw - 1.0, 6.5, tw - 1.0]))
-    city.add("Key", Building(city, "KeyBelfry", "KeyBuilding", (7.6, 20, 7.6), whole, pieces,
+    pieces.append(("Spire", [part([tw - 0.4, 5.0, tw - 0.4], [0, 0, 0], "roofSlate", taper=[0.04, 0.04])],
+                   [0, spire_y + 2.5, 0], [tw - 1.0, 5.0, tw - 1.0]))
+    city.add("Key", Building(city, "KeyBelfry", "KeyBuilding", (7.6, 16, 7.6), whole, pieces,
                              rubble_parts(7.6, 7.6, wall="stone", roof="roofSlate", extra="stoneDark", height=2.4),
-                             health=12, radius=8, top=4 + th, beacon=spire_y + 8.4, dust=dust))
+                             health=12, radius=8, top=4 + th, beacon=spire_y + 6.8, dust=dust))
 
     # The domed hall: a stone cross of halls round a drum and a great copper dome with a lantern.
     w, h, d = 8.6, 6.4, 8.6

@@ -130,7 +130,7 @@ def suburb_keys(city):
     dust = city.dust
     # The town hall's clock tower: a brick hall with a tall tower, clock faces and a green spire.
     hall_w, hall_h, hall_d = 8.4, 5.5, 6.4
-    tw, th = 3.6, 11.0
+    tw, th = 3.6, 9.0
     whole = [part([hall_w, hall_h, hall_d], [0, hall_h / 2, 0.6], "brick", footColor="brickDark"),
              part([hall_w + 0.2, 0.35, hall_d + 0.2], [0, hall_h, 0.6], "stone")]
     whole += moved(windows(hall_w, hall_d, 2.8, (0.9, 1.8), across=(4, 3), frame="stone"), [0, 0, 0.6])
@@ -140,7 +140,7 @@ def suburb_keys(city):
               part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + 1.0, -1.2], "stone")]
     clock_y = hall_h + th - 2.0
     whole += clock_faces(tw, clock_y, -1.2, 2.5)
-    whole += windows(tw, tw, hall_h + 3.5, (0.7, 1.6), across=(1, 1), floors=2, floor_height=2.6, frame="stone")
+    whole += windows(tw, tw, hall_h + 3.2, (0.7, 1.6), across=(1, 1), frame="stone")
     spire_y = hall_h + th + 0.2
     whole += [part([tw + 0.4, 4.6, tw + 0.4], [0, spire_y + 2.3, -1.2], "verdigris", taper=[0.05, 0.05]),
               part([0.12, 1.2, 0.12], [0, spire_y + 5.1, -1.2], "gold")]
@@ -153,7 +153,7 @@ def suburb_keys(city):
                    [0, hall_h + 3 * th / 4, -1.2], [tw, th / 2, tw]))
     pieces.append(("Spire", [part([tw + 0.4, 4.6, tw + 0.4], [0, 0, 0], "verdigris", taper=[0.05, 0.05])],
                    [0, spire_y + 2.3, -1.2], [tw, 4.6, tw]))
-    city.add("Key", Building(city, "KeyTower", "KeyBuilding", (8.2, 20, 7.6), whole, pieces,
+    city.add("Key", Building(city, "KeyTower", "KeyBuilding", (8.2, 17, 7.6), whole, pieces,
                              rubble_parts(8.4, 7.6, wall="brick", roof="verdigris", height=2.2), health=12, radius=8,
                              top=hall_h + th, beacon=spire_y + 6.0, dust=dust))
 
