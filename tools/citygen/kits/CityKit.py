@@ -43,6 +43,12 @@ COLORS = {
     "roofRed": "#d9634c",
     "roofSlate": "#6f7fa8",
     "roofBrown": "#a8674a",
+    "roofRedDark": "#b84f3b",
+    "roofSlateDark": "#56648c",
+    "roofBrownDark": "#88523b",
+    "navyDark": "#233c5e",
+    "harbourRedDark": "#a6402f",
+    "tileDarker": "#74342a",
     "paving": "#dcd6c8",
     "clockFace": "#fbf6e6",
     "verdigris": "#5fae9a",
@@ -235,8 +241,9 @@ def door(width, z, height=1.5, color="wood", x=0.0, frame="frame", facing=-1):
     return parts
 
 
-def gable(width, depth, y, rise, color, overhang=0.3, along_x=False, eave=None):
-    """A gabled roof on a body of that width and depth whose top is at y; its ridge runs along z, or x."""
+def gable(width, depth, y, rise, color, overhang=0.3, along_x=False, eave=None, rows=None, ridge=None):
+    """A gabled roof on a body of that width and depth whose top is at y; its ridge runs along z, or x. `rows` lays
+    courses of tiles in that colour down both slopes, and `ridge` caps the ridge."""
     size = [width + 2 * overhang, rise, depth + 2 * overhang]
     rotation = None
     if along_x:
@@ -246,6 +253,23 @@ def gable(width, depth, y, rise, color, overhang=0.3, along_x=False, eave=None):
     parts = [part(size, [0, y + rise / 2, 0], color, shape="Prism", **extra)]
     if eave:
         parts.append(part([width + 0.1, 0.16, depth + 0.1], [0, y + 0.08, 0], eave))
+    half = (depth if along_x else width) / 2 + overhang
+    length = (width if along_x else depth) + 2 * overhang
+    slope = math.degrees(math.atan2(rise, half))
+    lift = 0.03
+    for side in (-1, 1):
+        if not rows:
+            break
+        for share in (0.12, 0.42, 0.72):
+            across = side * (half * (1 - share) + lift * math.sin(math.radians(slope)))
+            up = y + rise * share + lift * math.cos(math.radians(slope))
+            if along_x:
+                parts.append(part([length, 0.05, 0.16], [0, up, across], rows, rotation=[side * slope, 0, 0]))
+            else:
+                parts.append(part([0.16, 0.05, length], [across, up, 0], rows, rotation=[0, 0, -side * slope]))
+    if ridge:
+        cap = [length + 0.04, 0.16, 0.24] if along_x else [0.24, 0.16, length + 0.04]
+        parts.append(part(cap, [0, y + rise, 0], ridge))
     return parts
 
 
@@ -555,14 +579,21 @@ def top_piece(parts, center, size, name="Roof"):
 
 
 def rubble_parts(width, depth, wall="white", roof="roofRed", extra="concrete", height=0.9):
-    """A low heap where the building stood, of its wall and roof colours."""
-    return [part([width * 0.95, height, depth * 0.95], [0, 0, 0], extra, shape="Dome", segments=8),
-            part([width * 0.5, height * 0.7, depth * 0.45], [width * 0.18, height * 0.3, -depth * 0.12], wall, slot=0,
-                 rotation=[8, 25, 12]),
-            part([width * 0.4, height * 0.5, depth * 0.5], [-width * 0.2, height * 0.25, depth * 0.15], roof,
-                 rotation=[-10, -20, 6]),
-            part([width * 0.3, height * 0.45, depth * 0.25], [-width * 0.05, height * 0.5, -depth * 0.3], wall, slot=0,
-                 rotation=[15, 60, -10])]
+    """A low heap where the building stood: dust and broken stuff, chunks of its walls and roof, a bent beam or
+    two sticking out."""
+    w, d, h = width, depth, height
+    parts = [part([w * 0.95, h, d * 0.95], [0, 0, 0], extra, shape="Dome", segments=8),
+             part([w * 0.6, h * 0.8, d * 0.55], [w * 0.08, h * 0.35, -d * 0.05], "foot", shape="Dome", segments=6)]
+    chunks = ((0.22, 0.30, -0.18, 25, 14, wall), (-0.25, 0.18, 0.2, -35, -20, roof), (0.05, 0.45, 0.28, 60, 8, wall),
+              (-0.12, 0.25, -0.3, 10, -28, roof), (0.3, 0.15, 0.24, -70, 30, wall), (-0.32, 0.1, -0.1, 40, 18, extra))
+    for index, (x, y, z, turn, tilt, color) in enumerate(chunks):
+        size = (0.16 + 0.05 * (index % 3)) * min(w, d)
+        parts.append(part([size, size * 0.55, size * 0.8], [w * x, h * y + size * 0.15, d * z], color,
+                          slot=0 if color == wall else 1, rotation=[tilt, turn, tilt * 0.5]))
+    parts += [part([0.12, 0.12, min(w, d) * 0.45], [-w * 0.08, h * 0.5, d * 0.05], "darkSteel", rotation=[35, 30, 0]),
+              part([0.12, 0.12, min(w, d) * 0.35], [w * 0.15, h * 0.45, -d * 0.15], "darkWood",
+                   rotation=[-28, -50, 10])]
+    return parts
 
 
 class City:
@@ -725,11 +756,18 @@ def effects():
                  "colors": ["#a9a6a0", "#8a5c3f", "#d8d2c4", "#6a6e78"], "acceleration": [0, -20, 0], "floor": 0.2,
                  "bounce": 0.35, "shape": {"kind": "Cone", "angle": 40, "radius": 1},
                  "look": {"form": "Mesh", "mesh": "Models/Primitives/Box", "sizeOverLife": [[0.8, 1], [1, 0]]}}]},
-            {"name": "Embers", "position": [0, 0.6, 0], "components": [
-                {"type": "ParticleSystem", "duration": 6, "rate": 5, "lifetime": [1.2, 1.8], "speed": [1.5, 2.5],
-                 "size": [0.9, 1.5], "spin": [-60, 60], "shape": {"kind": "Sphere", "radius": 1.1},
-                 "look": {"form": "Mesh", "sizeOverLife": [[0, 0.3], [0.4, 1], [1, 0.1]],
-                          "colorOverLife": [[0, "#ffcf4a"], [0.25, "#ff7a2a"], [0.5, "#5c5660"], [1, "#a9a6ae"]]}}]}]})
+            {"name": "Flames", "position": [0, 0.5, 0], "components": [
+                {"type": "ParticleSystem", "duration": 5, "rate": 7, "lifetime": [0.5, 0.8], "speed": [1.4, 2.2],
+                 "size": [0.9, 1.4], "shape": {"kind": "Sphere", "radius": 1.2},
+                 "materials": [{"blending": "Additive", "lit": False, "softEdge": 1}],
+                 "look": {"sizeOverLife": [[0, 0.6], [0.4, 1], [1, 0.2]],
+                          "colorOverLife": [[0, "#fff0a0"], [0.4, "#ff8a2a"], [1, "#c0302000"]]}}]},
+            {"name": "Smoke", "position": [0, 1.2, 0], "components": [
+                {"type": "ParticleSystem", "duration": 7, "rate": 3, "lifetime": [2, 2.8], "speed": [1.6, 2.4],
+                 "size": [1.2, 2.0], "spin": [-60, 60], "acceleration": [0.5, 0, 0],
+                 "shape": {"kind": "Sphere", "radius": 1.0},
+                 "look": {"form": "Mesh", "sizeOverLife": [[0, 0.3], [0.5, 1], [1, 0.2]],
+                          "colorOverLife": [[0, "#5c5660"], [1, "#c9c6cf"]]}}]}]})
     write("Templates/Effects/BuildingFire", {
         "name": "BuildingFire",
         "children": [

@@ -299,10 +299,16 @@ def land(city):
                            part([2.4, 1.8, 2.4], [3.0, 0.9, 1.0], "adobe"),
                            part([2.6, 1.3, 2.6], [3.0, 1.8, 1.0], "adobe", shape="Dome", segments=8),
                            part([0.7, 1.2, 0.1], [0, 0.6, -1.52], "desertBlue")])
+    mesh(FOLDER + "Ripples", [part([4, 0.05, 0.25], [0, 0.02, -0.6], "sandDark", slot=0, repeat=[1, 1, 4],
+                                   step=[0.3, 0, 0.45])])
+    mesh(FOLDER + "Stones", [part([0.9, 0.35, 0.7], [0, 0.1, 0], "adobe", shape="Sphere", segments=5, slot=0),
+                             part([0.6, 0.3, 0.5], [0.7, 0.08, 0.3], "ochre", shape="Sphere", segments=5)])
     write("CityGen/Land/Desert", {
         "ground": "#e6cb92",
         "plate": {"mesh": FOLDER + "Land", "reach": 170},
         "scatter": [
+            {"meshes": [FOLDER + "Ripples"], "count": 24, "from": -12, "to": -1.5, "spacing": 5},
+            {"meshes": [FOLDER + "Stones"], "count": 20, "from": -2.0, "to": -0.4, "spacing": 4},
             {"meshes": [FOLDER + "Mesa"], "count": 6, "from": 40, "to": 110, "spacing": 18, "scale": [1.2, 2.2]},
             {"meshes": [FOLDER + "Dunes", FOLDER + "Dune"], "count": 40, "from": 6, "to": 100, "spacing": 14,
              "scale": [0.8, 1.4]},

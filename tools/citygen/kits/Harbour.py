@@ -52,7 +52,7 @@ def houses(city):
              part([w + 0.08, 0.16, d + 0.08], [0, 2.2, 0], "white")]
     whole += windows(w, d, 1.2, (0.6, 0.9), across=(2, 2), floors=2, floor_height=1.95)
     whole += door(0.7, -d / 2, color="navy")
-    whole += gable(w, d, h, 2.0, "navy", overhang=0.25, eave="white")
+    whole += gable(w, d, h, 2.0, "navy", overhang=0.25, eave="white", rows="navyDark", ridge="white")
     whole += [part([0.7, 0.1, 0.7], [0, h + 0.55, -d / 2 - 0.28], "glassLight", shape="Disc", segments=10,
                    rotation=[-90, 0, 0]),
               part([0.85, 0.08, 0.85], [0, h + 0.55, -d / 2 - 0.26], "white", shape="Disc", segments=10,
@@ -71,7 +71,8 @@ def houses(city):
              part([1.6, 2.0, 0.1], [0.4, 1.0, -d / 2 - 0.03], "darkWood"),
              part([0.06, 2.0, 0.12], [0.4, 1.0, -d / 2 - 0.05], "white")]
     whole += windows(w, d, 1.7, (0.6, 0.55), across=(0, 2), frame="white")
-    whole += gable(w, d, h, 1.3, "harbourRed", overhang=0.25, along_x=True, eave="white")
+    whole += gable(w, d, h, 1.3, "harbourRed", overhang=0.25, along_x=True, eave="white", rows="harbourRedDark",
+                   ridge="white")
     whole += [part([1.6, 0.05, 1.4], [-1.2, 1.55, -d / 2 - 0.6], "rope", rotation=[-70, 0, 0]),
               part([0.08, 1.8, 0.08], [-1.9, 0.9, -d / 2 - 0.7], "pierWood", mirror=False),
               part([0.08, 1.8, 0.08], [-0.5, 0.9, -d / 2 - 0.7], "pierWood")]
@@ -166,7 +167,7 @@ def keys(city):
     base_w, base_h, base_d = 8.0, 3.6, 5.0
     whole = [part([base_w, base_h, base_d], [0, base_h / 2, 1.6], "white", footColor="foot")]
     whole += moved(windows(base_w, base_d, 1.9, (0.8, 1.0), across=(4, 2)), [0, 0, 1.6])
-    whole += moved(gable(base_w, base_d, base_h, 1.6, "navy", along_x=True), [0, 0, 1.6])
+    whole += moved(gable(base_w, base_d, base_h, 1.6, "navy", along_x=True, rows="navyDark"), [0, 0, 1.6])
     tower_h = 14.0
     whole += [part([4.2, 1.2, 4.2], [0, 0.6, -1.4], "stone", shape="Cylinder", segments=12),
               part([3.6, tower_h, 3.6], [0, 1.2 + tower_h / 2, -1.4], "white", shape="Cylinder", segments=12,

@@ -45,7 +45,7 @@ def houses(city):
              part([w + 0.06, 1.8, 0.14], [0, 4.5, -1.2], "darkWood", repeat=[1, 1, 3], step=[0, 0, 1.2])]
     whole += windows(w, d, 1.1, (0.55, 0.9), across=(2, 2), floors=3, floor_height=1.8, frame="stone")
     whole += door(0.75, -d / 2, color="darkWood", frame="stone", height=1.6)
-    whole += gable(w, d, h, 2.4, "tile", overhang=0.2, along_x=True)
+    whole += gable(w, d, h, 2.4, "tile", overhang=0.2, along_x=True, rows="tileDark", ridge="tileDarker")
     whole += flower_boxes(w, d, 2.5) + chimney(0.7, 0.8, h + 0.8, 1.6, "brickDark")
     whole += [part([0.9, 0.8, 0.9], [0, h + 0.9, -1.0], "tile", shape="Prism", rotation=[0, 0, 0]),
               part([0.5, 0.45, 0.1], [0, h + 0.75, -1.47], "glass")]
@@ -75,7 +75,7 @@ def houses(city):
     whole = [part([w, h, d], [0, h / 2, 0], "white", slot=0, footColor="foot")]
     whole += windows(w, d, 1.3, (0.6, 0.9), across=(2, 2), floors=2, floor_height=1.9, frame="stone")
     whole += door(0.7, -d / 2, x=0.5, color="darkWood", frame="stone")
-    whole += gable(w, d, h, 1.8, "tile", overhang=0.2)
+    whole += gable(w, d, h, 1.8, "tile", overhang=0.2, rows="tileDark", ridge="tileDarker")
     whole += [part([1.5, h + 1.0, 1.5], [-1.4, (h + 1.0) / 2, -1.4], "stone", shape="Cylinder", segments=10),
               part([1.8, 2.4, 1.8], [-1.4, h + 2.2, -1.4], "roofSlate", shape="Cone", segments=10),
               part([0.4, 0.7, 1.6], [-1.4, h - 0.2, -1.4], "glass", repeat=[1, 1, 1]),
@@ -96,7 +96,7 @@ def bigs(city):
     whole += arched_windows(w, d, 1.2, (1.3, 1.8), across=(4, 4), glass="darkWood")
     whole += windows(w, d, 4.6, (0.8, 1.2), across=(4, 4), floors=2, floor_height=2.6, frame="white")
     whole += flower_boxes(w, d, 3.9, 4)
-    whole += gable(w, d, h, 3.0, "tile", overhang=0.3, along_x=True)
+    whole += gable(w, d, h, 3.0, "tile", overhang=0.3, along_x=True, rows="tileDark", ridge="tileDarker")
     whole += [part([1.0, 1.0, 1.0], [-2.0, h + 1.0, -2.4], "tile", shape="Prism", repeat=[3, 1, 1], step=[2.0, 0, 0]),
               part([0.6, 0.6, 0.1], [-2.0, h + 0.9, -2.92], "glass", repeat=[3, 1, 1], step=[2.0, 0, 0])]
     whole += chimney(3.0, 1.2, h + 1.0, 2.0) + chimney(-3.0, 1.2, h + 1.0, 2.0)
@@ -114,7 +114,7 @@ def bigs(city):
     whole += arched_windows(w, d, 1.5, (1.0, 1.8), across=(3, 3), frame=None)
     whole += arched_windows(w, d, 5.2, (0.9, 2.0), across=(3, 3), frame=None)
     whole += door(1.4, -d / 2, height=2.4, color="darkWood", frame="stone")
-    whole += gable(w, d, h, 3.4, "tileDark", overhang=0.1)
+    whole += gable(w, d, h, 3.4, "tileDark", overhang=0.1, rows="tileDarker")
     steps = []
     for index, (width, y) in enumerate(((w, h + 0.45), (w * 0.72, h + 1.35), (w * 0.46, h + 2.25),
                                         (w * 0.22, h + 3.15))):

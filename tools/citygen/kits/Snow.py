@@ -31,8 +31,8 @@ def lot(extra=(), pine=True):
 def snowy_gable(width, depth, y, rise, overhang=0.35, along_x=False):
     """A gabled roof under snow: dark eaves beneath a white cover."""
     return (gable(width, depth, y, rise, "darkWood", overhang=overhang, along_x=along_x) +
-            moved(gable(width, depth, y, rise * 0.92, "snow", overhang=overhang - 0.05, along_x=along_x),
-                  [0, 0.16, 0]))
+            moved(gable(width, depth, y, rise * 0.92, "snow", overhang=overhang - 0.05, along_x=along_x,
+                        rows="snowShade"), [0, 0.16, 0]))
 
 
 def houses(city):
@@ -247,10 +247,24 @@ def land(city):
                                part([40, 22, 36], [-22, 11, 8], "coolSteel", shape="Cone", segments=6,
                                     footColor="pineDark"),
                                part([16, 8.5, 14.4], [-21.6, 18.2, 8.2], "snow", shape="Cone", segments=6)])
+    mesh(FOLDER + "SnowFence", [part([0.1, 1.0, 0.1], [-0.5, 0.5, -0.4], "logWood", slot=0),
+                                part([1, 0.1, 0.06], [0, 0.75, -0.4], "woodRed", repeat=[1, 2, 1],
+                                     step=[0, -0.4, 0]),
+                                part([1, 0.35, 0.8], [0, 0.0, -0.6], "snowShade", shape="Sphere", segments=6)])
+    mesh(FOLDER + "Tracks", [part([0.35, 0.02, 9], [-0.8, 0.012, 0], "snowShade", repeat=[2, 1, 1], step=[1.6, 0, 0],
+                                  slot=0)])
+    mesh(FOLDER + "LowDrift", [part([3, 0.4, 1.8], [0, 0, 0], "snow", shape="Sphere", segments=6, slot=0),
+                               part([2, 0.3, 1.2], [0.8, 0, 0.5], "snowShade", shape="Sphere", segments=6)])
+    fence = [{"edge": edge, "mesh": FOLDER + "SnowFence", "along": (index + 0.5) / 21 * 2 - 1, "out": -0.2}
+             for edge in ("North", "South", "East", "West") for index in range(21) if index % 4 != 3]
     write("CityGen/Land/Snow", {
         "ground": "#eef3f8",
         "plate": {"mesh": FOLDER + "Land", "reach": 170},
+        "pieces": fence,
         "scatter": [
+            {"meshes": [FOLDER + "Tracks"], "count": 8, "from": -12, "to": -3, "spacing": 8,
+             "sides": ["East", "West", "North"]},
+            {"meshes": [FOLDER + "LowDrift"], "count": 16, "from": -4, "to": -1, "spacing": 4},
             {"meshes": [FOLDER + "Mountain"], "count": 7, "from": 95, "to": 140, "spacing": 45,
              "scale": [0.8, 1.4]},
             {"meshes": [FOLDER + "Lake"], "count": 3, "from": 20, "to": 70, "spacing": 22},

@@ -31,10 +31,10 @@ def suburb(city):
     whole = [part([w, h, d], [0, h / 2, 0], "white", slot=0, footColor="foot")]
     whole += windows(w, d, 1.45, (0.7, 0.8), across=(2, 2))
     whole += door(0.75, -d / 2)
-    whole += gable(w, d, h, 1.5, "roofRed", overhang=0.3, eave="white")
+    whole += gable(w, d, h, 1.5, "roofRed", overhang=0.3, eave="white", rows="roofRedDark", ridge="roofRedDark")
     whole += chimney(0.9, 0.7, h + 0.3, 1.5)
     whole += [part([1.3, 0.1, 0.7], [0, 1.75, -d / 2 - 0.35], "roofRed")]
-    roof = gable(w, d, h, 1.5, "roofRed", overhang=0.3) + chimney(0.9, 0.7, h + 0.3, 1.5)
+    roof = gable(w, d, h, 1.5, "roofRed", overhang=0.3, rows="roofRedDark") + chimney(0.9, 0.7, h + 0.3, 1.5)
     pieces = grid_pieces((w, h, d), 0, (2, 1, 2), wall_piece())
     pieces.append(top_piece(roof, [0, h + 0.75, 0], [w, 1.5, d]))
     city.add("House", Building(city, "House1", "House", (3.6, 3.2, 3.6), whole, pieces,
@@ -66,7 +66,8 @@ def suburb(city):
     whole += door(0.7, -d / 2, x=-0.7, color="hedge")
     whole += [part([1.1, 1.7, 0.1], [1.2, 0.85, -d / 2 - 0.02], "kerb"),
               part([1.1, 0.06, 0.12], [1.2, 0.4, -d / 2 - 0.06], "concrete", repeat=[1, 4, 1], step=[0, 0.38, 0])]
-    whole += gable(w, d, h, 1.1, "roofBrown", overhang=0.3, along_x=True, eave="white")
+    whole += gable(w, d, h, 1.1, "roofBrown", overhang=0.3, along_x=True, eave="white", rows="roofBrownDark",
+                   ridge="roofBrownDark")
     roof = gable(w, d, h, 1.1, "roofBrown", overhang=0.3, along_x=True)
     pieces = grid_pieces((w, h, d), 0, (2, 1, 2), wall_piece())
     pieces.append(top_piece(roof, [0, h + 0.55, 0], [w, 1.1, d]))
@@ -134,7 +135,8 @@ def suburb_keys(city):
     whole = [part([hall_w, hall_h, hall_d], [0, hall_h / 2, 0.6], "brick", footColor="brickDark"),
              part([hall_w + 0.2, 0.35, hall_d + 0.2], [0, hall_h, 0.6], "stone")]
     whole += moved(windows(hall_w, hall_d, 2.8, (0.9, 1.8), across=(4, 3), frame="stone"), [0, 0, 0.6])
-    whole += gable(hall_w, hall_d, hall_h + 0.2, 1.8, "roofSlate", overhang=0.2, along_x=True)
+    whole += gable(hall_w, hall_d, hall_h + 0.2, 1.8, "roofSlate", overhang=0.2, along_x=True, rows="roofSlateDark",
+                   ridge="roofSlateDark")
     whole += [part([tw, th, tw], [0, hall_h + th / 2, -1.2], "brick", footColor="brickDark"),
               part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + th, -1.2], "stone"),
               part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + 1.0, -1.2], "stone")]
@@ -270,10 +272,21 @@ def suburb_land(city):
                               part([0.08, 0.12, 8], [-5, 0.8, 0], "white", repeat=[2, 2, 1], step=[10, -0.35, 0]),
                               part([1.2, 0.8, 0.6], [-1, 0.7, 0], "white", repeat=[2, 1, 1], step=[2.5, 0, 1.5]),
                               part([0.5, 0.5, 0.5], [-1, 1.0, -0.5], "darkWood", repeat=[2, 1, 1], step=[2.5, 0, 1.5])])
+    mesh(folder + "EdgeHedge", [part([1, 0.8, 0.7], [0, 0.4, -0.45], "hedge", slot=0),
+                                part([1, 0.12, 0.5], [0, 0.86, -0.45], "deepLeaves")])
+    mesh(folder + "FlowerBed", [part([2.6, 0.05, 1.4], [0, 0.03, 0], "dirt", shape="Disc", segments=10, slot=0),
+                                part([0.3, 0.14, 0.3], [-0.8, 0.07, -0.2], "keyRed", shape="Sphere", segments=5,
+                                     repeat=[4, 1, 2], step=[0.55, 0, 0.45]),
+                                part([0.28, 0.12, 0.28], [-0.55, 0.08, 0.0], "gold", shape="Sphere", segments=5,
+                                     repeat=[3, 1, 1], step=[0.55, 0, 0])])
     write("CityGen/Land/Suburb", {
         "ground": "#94cf6e",
         "plate": {"mesh": folder + "Land", "reach": 160},
+        "pieces": [{"edge": edge, "mesh": folder + "EdgeHedge", "spans": True, "scale": [1.02, 1, 1]}
+                   for edge in ("North", "South", "East", "West")],
         "scatter": [
+            {"meshes": [folder + "FlowerBed"], "count": 14, "from": -12, "to": -2.5, "spacing": 5,
+             "sides": ["East", "West"]},
             {"meshes": [folder + "Field" + name for name in ("Wheat", "Greens", "Ploughed", "Rape")], "count": 26,
              "from": 8, "to": 80, "spacing": 15, "scale": [0.9, 1.3]},
             {"meshes": [folder + "Farm", folder + "Pasture"], "count": 6, "from": 6, "to": 60, "spacing": 13},
