@@ -219,9 +219,9 @@ def keys(city):
               part([8.0, 0.4, 0.4], [0, 3.2, 0.2], "steel"),
               part([0.4, 4.5, 0.4], [-4.0, 2.3, 0.2], "steel"),
               part([0.5, 3.6, 0.5], [-4.0, 2.0, -4.0], "keyRed", shape="Cylinder", segments=6),
-              part([0.5, 18.0, 0.5], [3.6, 9.0, -3.6], "darkSteel", shape="Cylinder", segments=6,
+              part([0.5, 18.0, 0.5], [3.6, 9.0, 3.7], "darkSteel", shape="Cylinder", segments=6,
                    taper=[0.6, 0.6]),
-              part([0.8, 0.5, 0.8], [3.6, 18.1, -3.6], "keyRed", shape="Cylinder", segments=6)]
+              part([0.8, 0.5, 0.8], [3.6, 18.1, 3.7], "keyRed", shape="Cylinder", segments=6)]
     pieces = []
     for index, (x, z, size, height) in enumerate(tanks):
         pieces.append((f"Tank{index}", [part([size, height, size], [0, 0, 0], "white", shape="Cylinder",
@@ -234,13 +234,13 @@ def keys(city):
                                   part([2.0, 0.3, 2.0], [0, 1.0, 0], "ochre", shape="Cylinder", segments=8)],
                        [2.2, 3.8 + 7.0 * index, 2.2], [1.6, 7.0, 1.6]))
     pieces.append(("Flare", [part([0.5, 9.0, 0.5], [0, 0, 0], "darkSteel", shape="Cylinder", segments=6)],
-                   [3.6, 4.5, -3.6], [0.5, 9.0, 0.5]))
+                   [3.6, 4.5, 3.7], [0.5, 9.0, 0.5]))
     pieces.append(("FlareTop", [part([0.4, 9.0, 0.4], [0, 0, 0], "darkSteel", shape="Cylinder", segments=6)],
-                   [3.6, 13.5, -3.6], [0.4, 9.0, 0.4]))
+                   [3.6, 13.5, 3.7], [0.4, 9.0, 0.4]))
     refinery = Building(city, "KeyRefinery", "KeyBuilding", (8.4, 14.6, 8.4), whole, pieces,
                         rubble_parts(8.4, 8.4, wall="white", roof="ochre", extra="darkSteel", height=2.0),
                         health=12, radius=8, top=4.2, beacon=21.0, dust=dust)
-    refinery.extras = [{"name": "Flame", "position": [3.6, 18.6, -3.6], "components": [
+    refinery.extras = [{"name": "Flame", "position": [3.6, 18.6, 3.7], "components": [
         {"type": "ParticleSystem", "loop": True, "rate": 10, "lifetime": [0.4, 0.7], "speed": [1.5, 2.5],
          "size": [0.8, 1.3], "shape": {"radius": 0.2, "angle": 8},
          "materials": [{"blending": "Additive", "lit": False, "softEdge": 1}],

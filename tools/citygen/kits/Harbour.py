@@ -165,39 +165,39 @@ def keys(city):
     dust = city.dust
     # The lighthouse: a keeper's house and a tall tower in red and white bands under a lantern.
     base_w, base_h, base_d = 8.0, 3.6, 5.0
-    whole = [part([base_w, base_h, base_d], [0, base_h / 2, 1.6], "white", footColor="foot")]
-    whole += moved(windows(base_w, base_d, 1.9, (0.8, 1.0), across=(4, 2)), [0, 0, 1.6])
-    whole += moved(gable(base_w, base_d, base_h, 1.6, "navy", along_x=True, rows="navyDark"), [0, 0, 1.6])
+    whole = [part([base_w, base_h, base_d], [0, base_h / 2, -1.6], "white", footColor="foot")]
+    whole += moved(windows(base_w, base_d, 1.9, (0.8, 1.0), across=(4, 2)), [0, 0, -1.6])
+    whole += moved(gable(base_w, base_d, base_h, 1.6, "navy", along_x=True, rows="navyDark"), [0, 0, -1.6])
     tower_h = 14.0
-    whole += [part([4.2, 1.2, 4.2], [0, 0.6, -1.4], "stone", shape="Cylinder", segments=12),
-              part([3.6, tower_h, 3.6], [0, 1.2 + tower_h / 2, -1.4], "white", shape="Cylinder", segments=12,
+    whole += [part([4.2, 1.2, 4.2], [0, 0.6, 1.4], "stone", shape="Cylinder", segments=12),
+              part([3.6, tower_h, 3.6], [0, 1.2 + tower_h / 2, 1.4], "white", shape="Cylinder", segments=12,
                    taper=[0.7, 0.7], smooth=True, footColor="foot")]
     for band in range(3):
         y = 3.3 + band * 4.3
         scale = 1 - 0.3 * (y - 1.2) / tower_h
-        whole.append(part([3.65 * scale, 2.4, 3.65 * scale], [0, y, -1.4], "harbourRed", shape="Cylinder",
+        whole.append(part([3.65 * scale, 2.4, 3.65 * scale], [0, y, 1.4], "harbourRed", shape="Cylinder",
                           segments=12, taper=[0.93, 0.93], smooth=True))
     top = 1.2 + tower_h
-    whole += [part([3.4, 0.3, 3.4], [0, top, -1.4], "darkSteel", shape="Cylinder", segments=12),
-              part([3.2, 0.5, 3.2], [0, top + 0.35, -1.4], "white", shape="Torus", segments=12),
-              part([1.9, 1.6, 1.9], [0, top + 1.0, -1.4], "glassLight", shape="Cylinder", segments=10),
-              part([1.2, 1.0, 1.2], [0, top + 0.95, -1.4], "lamp", shape="Sphere", segments=8),
-              part([2.3, 1.3, 2.3], [0, top + 2.4, -1.4], "harbourRed", shape="Cone", segments=10),
-              part([0.3, 0.5, 0.3], [0, top + 3.2, -1.4], "darkSteel", shape="Sphere", segments=6)]
+    whole += [part([3.4, 0.3, 3.4], [0, top, 1.4], "darkSteel", shape="Cylinder", segments=12),
+              part([3.2, 0.5, 3.2], [0, top + 0.35, 1.4], "white", shape="Torus", segments=12),
+              part([1.9, 1.6, 1.9], [0, top + 1.0, 1.4], "glassLight", shape="Cylinder", segments=10),
+              part([1.2, 1.0, 1.2], [0, top + 0.95, 1.4], "lamp", shape="Sphere", segments=8),
+              part([2.3, 1.3, 2.3], [0, top + 2.4, 1.4], "harbourRed", shape="Cone", segments=10),
+              part([0.3, 0.5, 0.3], [0, top + 3.2, 1.4], "darkSteel", shape="Sphere", segments=6)]
     whole += windows(0.1, 3.0, 6.0, (0.45, 0.8), across=(0, 1), floors=3, floor_height=3.4, frame="white")
     whole = [p for p in whole]
-    pieces = [(n, pp, [c[0], c[1], c[2] + 1.6], s) for n, pp, c, s in
+    pieces = [(n, pp, [c[0], c[1], c[2] - 1.6], s) for n, pp, c, s in
               grid_pieces((base_w, base_h, base_d), 0, (2, 1, 2), wall_piece())]
     for index in range(3):
         y0 = 1.2 + index * tower_h / 3
         scale = 1 - 0.3 * (y0 + tower_h / 6 - 1.2) / tower_h
         ring = [part([3.6 * scale, tower_h / 3, 3.6 * scale], [0, 0, 0], "white", shape="Cylinder", segments=10),
                 part([3.66 * scale, 2.2, 3.66 * scale], [0, 0.3, 0], "harbourRed", shape="Cylinder", segments=10)]
-        pieces.append((f"Tower{index}", ring, [0, y0 + tower_h / 6, -1.4],
+        pieces.append((f"Tower{index}", ring, [0, y0 + tower_h / 6, 1.4],
                        [2.6 * scale, tower_h / 3, 2.6 * scale]))
     pieces.append(("Lantern", [part([1.9, 1.6, 1.9], [0, -0.6, 0], "glassLight", shape="Cylinder", segments=8),
                                part([2.3, 1.3, 2.3], [0, 0.8, 0], "harbourRed", shape="Cone", segments=8)],
-                   [0, top + 1.6, -1.4], [1.9, 2.9, 1.9]))
+                   [0, top + 1.6, 1.4], [1.9, 2.9, 1.9]))
     city.add("Key", Building(city, "KeyLighthouse", "KeyBuilding", (7.4, 17, 7.4), whole, pieces,
                              rubble_parts(8, 7.4, wall="white", roof="harbourRed", height=2.2), health=12, radius=8,
                              top=top + 1.0, beacon=top + 4.0, dust=dust))

@@ -149,29 +149,29 @@ def keys(city):
                              health=12, radius=8, top=12.0, beacon=14.6, dust=dust))
 
     # The radio mast: a slim concrete shaft, a round cabin high up and an aerial in red and white.
-    whole = [part([7.0, 3.4, 5.0], [0, 1.7, 1.6], "coolSteel", footColor="darkSteel"),
-             part([7.2, 0.3, 5.2], [0, 3.4, 1.6], "snow"),
-             part([2.6, 1.2, 2.6], [0, 0.6, -1.8], "stoneDark", shape="Cylinder", segments=10),
-             part([1.8, 12.0, 1.8], [0, 6.6, -1.8], "white", shape="Cylinder", segments=10, taper=[0.7, 0.7],
+    whole = [part([7.0, 3.4, 5.0], [0, 1.7, -1.6], "coolSteel", footColor="darkSteel"),
+             part([7.2, 0.3, 5.2], [0, 3.4, -1.6], "snow"),
+             part([2.6, 1.2, 2.6], [0, 0.6, 1.8], "stoneDark", shape="Cylinder", segments=10),
+             part([1.8, 12.0, 1.8], [0, 6.6, 1.8], "white", shape="Cylinder", segments=10, taper=[0.7, 0.7],
                   smooth=True, footColor="snowShade"),
-             part([4.6, 1.6, 4.6], [0, 12.4, -1.8], "woodBlue", shape="Cylinder", segments=14),
-             part([4.7, 0.7, 4.7], [0, 12.4, -1.8], "glassLight", shape="Cylinder", segments=14),
-             part([4.8, 0.3, 4.8], [0, 13.3, -1.8], "snow", shape="Cylinder", segments=14),
-             part([0.5, 5.0, 0.5], [0, 16.0, -1.8], "keyRed", shape="Cylinder", segments=6),
-             part([0.52, 0.8, 0.52], [0, 15.0, -1.8], "white", shape="Cylinder", segments=6, repeat=[1, 2, 1],
+             part([4.6, 1.6, 4.6], [0, 12.4, 1.8], "woodBlue", shape="Cylinder", segments=14),
+             part([4.7, 0.7, 4.7], [0, 12.4, 1.8], "glassLight", shape="Cylinder", segments=14),
+             part([4.8, 0.3, 4.8], [0, 13.3, 1.8], "snow", shape="Cylinder", segments=14),
+             part([0.5, 5.0, 0.5], [0, 16.0, 1.8], "keyRed", shape="Cylinder", segments=6),
+             part([0.52, 0.8, 0.52], [0, 15.0, 1.8], "white", shape="Cylinder", segments=6, repeat=[1, 2, 1],
                   step=[0, 1.9, 0]),
-             part([0.3, 0.3, 0.3], [0, 18.6, -1.8], "lamp", shape="Sphere", segments=6)]
-    whole += moved(windows(7.0, 5.0, 1.9, (0.9, 1.0), across=(3, 2), frame="white"), [0, 0, 1.6])
-    pieces = [(n, p, [c[0], c[1], c[2] + 1.6], s) for n, p, c, s in
+             part([0.3, 0.3, 0.3], [0, 18.6, 1.8], "lamp", shape="Sphere", segments=6)]
+    whole += moved(windows(7.0, 5.0, 1.9, (0.9, 1.0), across=(3, 2), frame="white"), [0, 0, -1.6])
+    pieces = [(n, p, [c[0], c[1], c[2] - 1.6], s) for n, p, c, s in
               grid_pieces((7.0, 3.4, 5.0), 0, (2, 1, 2), wall_piece(color="coolSteel"))]
     for index in range(3):
         pieces.append((f"Shaft{index}", [part([1.6, 4.0, 1.6], [0, 0, 0], "white", shape="Cylinder", segments=8)],
-                       [0, 2.6 + index * 4.0, -1.8], [1.4, 4.0, 1.4]))
+                       [0, 2.6 + index * 4.0, 1.8], [1.4, 4.0, 1.4]))
     pieces.append(("Cabin", [part([4.6, 1.6, 4.6], [0, 0, 0], "woodBlue", shape="Cylinder", segments=10),
                              part([4.7, 0.7, 4.7], [0, 0, 0], "glassLight", shape="Cylinder", segments=10)],
-                   [0, 12.4, -1.8], [3.6, 1.6, 3.6]))
+                   [0, 12.4, 1.8], [3.6, 1.6, 3.6]))
     pieces.append(("Aerial", [part([0.5, 5.0, 0.5], [0, 0, 0], "keyRed", shape="Cylinder", segments=6)],
-                   [0, 16.0, -1.8], [0.5, 5.0, 0.5]))
+                   [0, 16.0, 1.8], [0.5, 5.0, 0.5]))
     city.add("Key", Building(city, "KeyMast", "KeyBuilding", (7.0, 16, 7.4), whole, pieces,
                              rubble_parts(7.0, 7.4, wall="white", roof="woodBlue", extra="snowShade", height=2.0),
                              health=12, radius=8, top=13.4, beacon=19.6, dust=dust))

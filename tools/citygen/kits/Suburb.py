@@ -132,29 +132,29 @@ def suburb_keys(city):
     # The town hall's clock tower: a brick hall with a tall tower, clock faces and a green spire.
     hall_w, hall_h, hall_d = 8.4, 5.5, 6.4
     tw, th = 3.6, 9.0
-    whole = [part([hall_w, hall_h, hall_d], [0, hall_h / 2, 0.6], "brick", footColor="brickDark"),
-             part([hall_w + 0.2, 0.35, hall_d + 0.2], [0, hall_h, 0.6], "stone")]
-    whole += moved(windows(hall_w, hall_d, 2.8, (0.9, 1.8), across=(4, 3), frame="stone"), [0, 0, 0.6])
-    whole += gable(hall_w, hall_d, hall_h + 0.2, 1.8, "roofSlate", overhang=0.2, along_x=True, rows="roofSlateDark",
-                   ridge="roofSlateDark")
-    whole += [part([tw, th, tw], [0, hall_h + th / 2, -1.2], "brick", footColor="brickDark"),
-              part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + th, -1.2], "stone"),
-              part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + 1.0, -1.2], "stone")]
+    whole = [part([hall_w, hall_h, hall_d], [0, hall_h / 2, -0.6], "brick", footColor="brickDark"),
+             part([hall_w + 0.2, 0.35, hall_d + 0.2], [0, hall_h, -0.6], "stone")]
+    whole += moved(windows(hall_w, hall_d, 2.8, (0.9, 1.8), across=(4, 3), frame="stone"), [0, 0, -0.6])
+    whole += moved(gable(hall_w, hall_d, hall_h + 0.2, 1.8, "roofSlate", overhang=0.2, along_x=True,
+                         rows="roofSlateDark", ridge="roofSlateDark"), [0, 0, -0.6])
+    whole += [part([tw, th, tw], [0, hall_h + th / 2, 1.2], "brick", footColor="brickDark"),
+              part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + th, 1.2], "stone"),
+              part([tw + 0.3, 0.4, tw + 0.3], [0, hall_h + 1.0, 1.2], "stone")]
     clock_y = hall_h + th - 2.0
-    whole += clock_faces(tw, clock_y, -1.2, 2.5)
+    whole += clock_faces(tw, clock_y, 1.2, 2.5)
     whole += windows(tw, tw, hall_h + 3.2, (0.7, 1.6), across=(1, 1), frame="stone")
     spire_y = hall_h + th + 0.2
-    whole += [part([tw + 0.4, 4.6, tw + 0.4], [0, spire_y + 2.3, -1.2], "verdigris", taper=[0.05, 0.05]),
-              part([0.12, 1.2, 0.12], [0, spire_y + 5.1, -1.2], "gold")]
+    whole += [part([tw + 0.4, 4.6, tw + 0.4], [0, spire_y + 2.3, 1.2], "verdigris", taper=[0.05, 0.05]),
+              part([0.12, 1.2, 0.12], [0, spire_y + 5.1, 1.2], "gold")]
     body = (hall_w, hall_h, hall_d)
-    pieces = [(n, p, [c[0], c[1], c[2] + 0.6], s) for n, p, c, s in
+    pieces = [(n, p, [c[0], c[1], c[2] - 0.6], s) for n, p, c, s in
               grid_pieces(body, 0, (2, 1, 2), wall_piece(color="brick", frame="stone"))]
     tower = [part([tw, th / 2, tw], [0, 0, 0], "brick")]
-    pieces.append(("Tower", tower, [0, hall_h + th / 4, -1.2], [tw, th / 2, tw]))
+    pieces.append(("Tower", tower, [0, hall_h + th / 4, 1.2], [tw, th / 2, tw]))
     pieces.append(("TowerTop", [part([tw, th / 2, tw], [0, 0, 0], "brick")] + clock_faces(tw, 0.8, 0, 2.5),
-                   [0, hall_h + 3 * th / 4, -1.2], [tw, th / 2, tw]))
+                   [0, hall_h + 3 * th / 4, 1.2], [tw, th / 2, tw]))
     pieces.append(("Spire", [part([tw + 0.4, 4.6, tw + 0.4], [0, 0, 0], "verdigris", taper=[0.05, 0.05])],
-                   [0, spire_y + 2.3, -1.2], [tw, 4.6, tw]))
+                   [0, spire_y + 2.3, 1.2], [tw, 4.6, tw]))
     city.add("Key", Building(city, "KeyTower", "KeyBuilding", (8.2, 17, 7.6), whole, pieces,
                              rubble_parts(8.4, 7.6, wall="brick", roof="verdigris", height=2.2), health=12, radius=8,
                              top=hall_h + th, beacon=spire_y + 6.0, dust=dust))
@@ -185,30 +185,30 @@ def suburb_keys(city):
 
     # A power plant: a blue turbine hall, two striped chimneys and a cooling tower.
     w, h, d = 8.4, 7.0, 5.2
-    whole = [part([w, h, d], [0, h / 2, 1.4], "plantBlue", footColor="darkSteel"),
-             part([w + 0.1, 0.3, d + 0.1], [0, h, 1.4], "white"),
-             part([w + 0.12, 0.5, d + 0.12], [0, 4.4, 1.4], "white"),
-             part([w - 1.0, 1.2, d + 0.14], [0, 5.5, 1.4], "glassLight"),
-             part([2.6, 3.2, 0.14], [-2.2, 1.6, 1.4 - d / 2 - 0.04], "steel")]
+    whole = [part([w, h, d], [0, h / 2, -1.4], "plantBlue", footColor="darkSteel"),
+             part([w + 0.1, 0.3, d + 0.1], [0, h, -1.4], "white"),
+             part([w + 0.12, 0.5, d + 0.12], [0, 4.4, -1.4], "white"),
+             part([w - 1.0, 1.2, d + 0.14], [0, 5.5, -1.4], "glassLight"),
+             part([2.6, 3.2, 0.14], [-2.2, 1.6, -1.4 - d / 2 - 0.04], "steel")]
     whole += gable(w, d, h, 1.0, "steel", overhang=0.1, along_x=True)
     whole = [p if p.get("shape") != "Prism" else dict(p, position=[p["position"][0], p["position"][1],
-                                                                   p["position"][2] + 1.4]) for p in whole]
+                                                                   p["position"][2] - 1.4]) for p in whole]
     for x in (2.6, 0.8):
-        whole += [part([1.3, 14.0, 1.3], [x, 7.0, -2.6], "white", shape="Cylinder", segments=10, taper=[0.8, 0.8]),
-                  part([1.22, 1.4, 1.22], [x, 12.3, -2.6], "danger", shape="Cylinder", segments=10,
+        whole += [part([1.3, 14.0, 1.3], [x, 7.0, 2.6], "white", shape="Cylinder", segments=10, taper=[0.8, 0.8]),
+                  part([1.22, 1.4, 1.22], [x, 12.3, 2.6], "danger", shape="Cylinder", segments=10,
                        repeat=[1, 2, 1], step=[0, -3.2, 0]),
-                  part([1.2, 0.5, 1.2], [x, 13.8, -2.6], "darkSteel", shape="Cylinder", segments=10)]
-    whole += [part([3.4, 7.5, 3.4], [-2.6, 3.75, -2.5], "concrete", shape="Cylinder", segments=14, taper=[0.72, 0.72],
+                  part([1.2, 0.5, 1.2], [x, 13.8, 2.6], "darkSteel", shape="Cylinder", segments=10)]
+    whole += [part([3.4, 7.5, 3.4], [-2.6, 3.75, 2.5], "concrete", shape="Cylinder", segments=14, taper=[0.72, 0.72],
                    smooth=True, footColor="stoneDark"),
-              part([2.5, 0.3, 2.5], [-2.6, 7.55, -2.5], "darkSteel", shape="Disc", segments=14)]
+              part([2.5, 0.3, 2.5], [-2.6, 7.55, 2.5], "darkSteel", shape="Disc", segments=14)]
     pieces = grid_pieces((w, h, d), 0, (2, 2, 2), wall_piece(color="plantBlue", frame="white"))
-    pieces = [(n, p, [c[0], c[1], c[2] + 1.4], s) for n, p, c, s in pieces]
+    pieces = [(n, p, [c[0], c[1], c[2] - 1.4], s) for n, p, c, s in pieces]
     for index, x in enumerate((2.6, 0.8)):
         pieces.append(("Chimney", [part([1.2, 7.0, 1.2], [0, 0, 0], "white", shape="Cylinder", segments=8),
                                    part([1.25, 1.4, 1.25], [0, 1.8, 0], "danger", shape="Cylinder", segments=8)],
-                       [x, 10.5, -2.6], [1.2, 7.0, 1.2]))
+                       [x, 10.5, 2.6], [1.2, 7.0, 1.2]))
     pieces.append(("Cooler", [part([3.4, 7.5, 3.4], [0, 0, 0], "concrete", shape="Cylinder", segments=10,
-                                   taper=[0.72, 0.72])], [-2.6, 3.75, -2.5], [2.8, 7.5, 2.8]))
+                                   taper=[0.72, 0.72])], [-2.6, 3.75, 2.5], [2.8, 7.5, 2.8]))
     city.add("Key", Building(city, "KeyPlant", "KeyBuilding", (8.4, 14, 8.0), whole, pieces,
                              rubble_parts(8.4, 8.0, wall="plantBlue", roof="danger", height=2.0), health=12, radius=8,
                              top=h + 1.0, beacon=16.0, dust=dust))
