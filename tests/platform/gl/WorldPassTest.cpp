@@ -125,6 +125,20 @@ TEST_F(WorldPassTest, TheSunCastsAShadowWithASoftEdgeAndNoSpeckles) {
     EXPECT_EQ(ColorAt(Vector3(1, 0, 0) + up), sunny);
 }
 
+TEST_F(WorldPassTest, TheRimLightsSidesSeenEdgeOnAndNotThoseSeenFaceOn) {
+    Environment& environment = Environment::Get();
+    environment.sun = {.rotation = FromEuler({90, 0, 0}), .intensity = 0, .shadowDistance = 0};
+    environment.ambient = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+    Place("Quad", {-2, 0, 0}, Vector3(2), Color::White(), "");
+    Place("Quad", {2, 0, 0}, Vector3(2), Color::White(), "").GetTransform().SetRotation(FromEuler({0, 70, 0}));
+    const Vector3 faceOn = ColorAt({-2, 0, 0});
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(faceOn, 0.01f));
+
+    environment.ambient.rim = {0.6f, 0.6f, 0.6f};
+    EXPECT_THAT(ColorAt({-2, 0, 0}), IsNear(faceOn, 0.01f));
+    EXPECT_GT(ColorAt({2, 0, 0}).r, faceOn.r + 0.05f);
+}
+
 TEST_F(WorldPassTest, FogThickensWithDepthAndTheSkyShadesFromTheHorizon) {
     Camera::Main()->SetProjection(Projection::Perspective);
     Environment::Get().fog = {true, {0, 1, 0}, 10, 30};
