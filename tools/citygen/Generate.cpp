@@ -247,10 +247,12 @@ public:
               Json::array(
                   {{{"type", "BoxCollider"}, {"size", Vector({_size.x + 80, 4, _size.y + 80})}, {"trigger", true}},
                    {{"type", "DestroyAllTrigger"}}})}});
-        for (const Handle<SceneObject>& road : content.FindChild("Roads")->Children()) {
-            const Vector3 at = road->GetTransform().LocalPosition();
-            _streets.emplace(static_cast<int>(std::lround(at.x / _cellSize.x)),
-                             static_cast<int>(std::lround(at.z / _cellSize.y)));
+        for (const char* group : {"Roads", "Props"}) {
+            for (const Handle<SceneObject>& cell : content.FindChild(group)->Children()) {
+                const Vector3 at = cell->GetTransform().LocalPosition();
+                _open.emplace(static_cast<int>(std::lround(at.x / _cellSize.x)),
+                              static_cast<int>(std::lround(at.z / _cellSize.y)));
+            }
         }
         Discard(root);
         Json level = LevelRoot(std::move(city));
@@ -435,49 +437,81 @@ private:
 
     Vector3 MonsterSpawn() const { return {0, 0, -_size.y / 2 - Margin / 2}; }
 
-    /// The cut scene's first shot stands in the city, where a building may be. Moves it, and the crowd before it,
-    /// sideways into the nearest street that runs clear from the city's edge to it, turned to look at the monster
-    /// still. Gives what the spawner's copy overrides; nothing where the shot stands clear already or no street does.
-    Json CutSceneShot() const {
+    /// The cut scene's shots stand in the city, where a building may stand on them or in their way. Moves each one
+    /// sideways to the middle of the nearest column from which it sees the monster's spawn over streets and parks
+    /// only, or failing that stands in one, turned to look at the spawn still; the crowd before the first shot goes
+    /// with it. Gives what the spawner's copy overrides; nothing where every shot is clear already.
+    Json CutSceneShots() const {
         const Asset<Template> spawner = Assets::Get().Find<Template>("Templates/Game/MonsterSpawner");
         const Handle<SceneObject> scene = spawner ? spawner->Root().FindChild("CutScene") : Handle<SceneObject>();
-        const Handle<SceneObject> camera = scene ? scene->FindChild("Cam1") : Handle<SceneObject>();
-        const Handle<SceneObject> crowd = scene ? scene->FindChild("Crowd") : Handle<SceneObject>();
-        if (!camera || !crowd) {
+        if (!scene) {
             return {};
         }
-        const Vector3 shot = camera->GetTransform().LocalPosition();
-        const Vector3 at = MonsterSpawn() + shot - CityOrigin();
-        const int lastRow = static_cast<int>(std::lround(at.z / _cellSize.y));
+        const Handle<SceneObject> crowd = scene->FindChild("Crowd");
+        Json children = Json::array();
+        for (const std::string name : {"Cam1", "Cam2"}) {
+            const Handle<SceneObject> camera = scene->FindChild(name);
+            if (!camera) {
+                continue;
+            }
+            const Vector3 shot = camera->GetTransform().LocalPosition();
+            const std::optional<float> sideways = ClearSideways(shot);
+            if (!sideways || std::abs(*sideways) < 0.01f) {
+                continue;
+            }
+            Vector3 turn = ToEuler(camera->GetTransform().LocalRotation());
+            turn.y += glm::degrees(std::atan2(-(shot.x + *sideways), -shot.z) - std::atan2(-shot.x, -shot.z));
+            // As the template writes them: pitch and roll either side of naught, the heading from naught round.
+            turn = glm::mod(turn + Vector3(180, 0, 180), Vector3(360)) - Vector3(180, 0, 180);
+            children.push_back(
+                {{"name", name}, {"position", Vector(shot + Vector3(*sideways, 0, 0))}, {"rotation", Vector(turn)}});
+            if (name == "Cam1" && crowd) {
+                const Vector3 crowdAt = crowd->GetTransform().LocalPosition();
+                children.push_back(
+                    {{"name", "Crowd"}, {"position", Vector(crowdAt + Vector3(*sideways * crowdAt.z / shot.z, 0, 0))}});
+            }
+        }
+        if (children.empty()) {
+            return {};
+        }
+        return {{"name", "CutScene"}, {"children", std::move(children)}};
+    }
+
+    /// How far along x to move a shot at `shot` from the spawn, to the middle of the nearest column from which it
+    /// sees the spawn over open cells only; or, if there is none, where at least its own cell is open.
+    std::optional<float> ClearSideways(const Vector3& shot) const {
+        const Vector3 spawn = MonsterSpawn() - CityOrigin();
         const int columns = static_cast<int>(std::lround(_size.x / _cellSize.x));
-        auto isClear = [&](int column) {
-            for (int row = 0; row <= lastRow; ++row) {
-                if (!_streets.contains({column, row})) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        std::optional<float> best;
+        std::optional<float> seeing;
+        std::optional<float> standing;
         for (int column = 0; column < columns; ++column) {
-            const float offset = column * _cellSize.x - at.x;
-            if (isClear(column) && (!best || std::abs(offset) < std::abs(*best))) {
-                best = offset;
+            const Vector2 from = {column * _cellSize.x, spawn.z + shot.z};
+            const float offset = from.x - (spawn.x + shot.x);
+            auto nearer = [&](const std::optional<float>& best) { return !best || std::abs(offset) < std::abs(*best); };
+            if (IsOpenLine(from, {spawn.x, spawn.z}) && nearer(seeing)) {
+                seeing = offset;
+            }
+            if (IsOpenLine(from, from) && nearer(standing)) {
+                standing = offset;
             }
         }
-        if (!best || std::abs(*best) < 0.01f) {
-            return {};
+        return seeing ? seeing : standing;
+    }
+
+    /// Whether every cell of the grid that the line crosses is a street or a park; the ground round the grid is open.
+    bool IsOpenLine(const Vector2& from, const Vector2& to) const {
+        const Vector2Int cells = glm::round(_size / _cellSize);
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / 0.5f)));
+        for (int step = 0; step <= steps; ++step) {
+            const Vector2 at = glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps));
+            const std::pair<int, int> cell = {static_cast<int>(std::lround(at.x / _cellSize.x)),
+                                              static_cast<int>(std::lround(at.y / _cellSize.y))};
+            const bool isInGrid = cell.first >= 0 && cell.first < cells.x && cell.second >= 0 && cell.second < cells.y;
+            if (isInGrid && !_open.contains(cell)) {
+                return false;
+            }
         }
-        const float sideways = *best;
-        Vector3 turn = ToEuler(camera->GetTransform().LocalRotation());
-        turn.y += glm::degrees(std::atan2(sideways + shot.x, shot.z));
-        const Vector3 crowdAt = crowd->GetTransform().LocalPosition();
-        return {
-            {"name", "CutScene"},
-            {"children",
-             Json::array(
-                 {{{"name", "Cam1"}, {"position", Vector(shot + Vector3(sideways, 0, 0))}, {"rotation", Vector(turn)}},
-                  {{"name", "Crowd"}, {"position", Vector(crowdAt + Vector3(sideways * crowdAt.z / shot.z, 0, 0))}}})}};
+        return true;
     }
 
     Json LevelRoot(Json city) const {
@@ -494,7 +528,7 @@ private:
                                          {{"type", "AstarPathFinder"}}})}});
         children.push_back({{"name", "HelicopterSpawn"}, {"position", Vector({0, 14, _size.y / 2 + Margin})}});
         Json spawner = TemplateChild("MonsterSpawner", "Templates/Game/MonsterSpawner", MonsterSpawn());
-        if (Json shot = CutSceneShot(); !shot.empty()) {
+        if (Json shot = CutSceneShots(); !shot.empty()) {
             spawner["children"] = Json::array({std::move(shot)});
         }
         children.push_back(std::move(spawner));
@@ -539,8 +573,8 @@ private:
     Vector2 _cellSize{};
     Random _random;
     std::map<std::string, int> _counts;
-    /// The cells that streets take, by column and row.
-    std::set<std::pair<int, int>> _streets;
+    /// The cells that streets and parks take, by column and row, over which the cut scene looks.
+    std::set<std::pair<int, int>> _open;
 };
 
 /// The player's camp as its configuration lays it out, on ground of its own with land round it, and its camera.

@@ -426,13 +426,13 @@ def lamp_parts(x, z, height=3.0, pole="darkSteel", head="lamp", style="modern", 
                 part([0.34, 0.42, 0.34], [x, height + 0.2, z], head),
                 part([0.46, 0.12, 0.46], [x, height + 0.45, z], pole, shape="Cone", segments=4,
                      rotation=[0, 45, 0])]
-    reach = 0.7
+    reach = 0.5
     dx = math.sin(math.radians(facing)) * reach
     dz = math.cos(math.radians(facing)) * reach
     return [part([0.12, height, 0.12], [x, height / 2, z], pole, shape="Cylinder", segments=5),
             part([0.1, 0.1, reach + 0.1] if abs(dz) > abs(dx) else [reach + 0.1, 0.1, 0.1],
                  [x + dx / 2, height, z + dz / 2], pole),
-            part([0.36, 0.14, 0.5] if abs(dz) > abs(dx) else [0.5, 0.14, 0.36], [x + dx, height - 0.06, z + dz],
+            part([0.28, 0.12, 0.4] if abs(dz) > abs(dx) else [0.4, 0.12, 0.28], [x + dx, height - 0.06, z + dz],
                  head)]
 
 
@@ -693,7 +693,7 @@ def road_pieces(city, style):
         return [part([width, 0.12, width], [sx * edge, 0.06, sz * edge], pave)]
 
     def lamp_at(x, z, facing):
-        return lamp_parts(x, z, height=3.0, pole=pole, style=lamp, facing=facing)
+        return lamp_parts(x, z, height=2.6, pole=pole, style=lamp, facing=facing)
 
     def dashes(along_z=True, count=3):
         if not centre:
