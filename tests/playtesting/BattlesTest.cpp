@@ -61,6 +61,10 @@ TEST_F(BattlesTest, AnIdlePlayerLosesEachCity) {
     EXPECT_THAT(Levels(reports), ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
     for (const BattleReport& report : reports) {
         EXPECT_EQ(report.result, "lose") << report.ToJson();
+        // A city falls with the last of its key buildings, and an idle player spends nothing.
+        EXPECT_GT(report.keys, 0) << report.ToJson();
+        EXPECT_EQ(report.keysLost, report.keys) << report.ToJson();
+        EXPECT_EQ(report.coinsSpent, 0) << report.ToJson();
         EXPECT_THAT(report.seconds, AllOf(Ge(MinSeconds), Le(MaxSeconds))) << report.ToJson();
         for (const std::string_view skill : Skills) {
             EXPECT_EQ(report.Purchases(skill), 0) << report.ToJson();
@@ -122,13 +126,18 @@ TEST(BattleReportTest, IsOneLineOfJson) {
                               .monster = "Monkey \"King\"",
                               .result = "win",
                               .seconds = 61.25,
+                              .keys = 3,
+                              .keysLost = 1,
+                              .coins = 150,
+                              .coinsSpent = 45,
                               .skills = {{"SpawnSquad", 4}, {"SniperShot", 1}},
                               .errors = 0,
                               .objects = 120,
                               .state = 0xabc};
-    EXPECT_EQ(report.ToJson(),
-              R"({"index":2,"level":"Level3","monster":"Monkey \"King\"","result":"win","seconds":61.250,)"
-              R"("skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,"state":"0000000000000abc"})");
+    EXPECT_EQ(
+        report.ToJson(),
+        R"({"index":2,"level":"Level3","monster":"Monkey \"King\"","result":"win","seconds":61.250,"keys":3,)"
+        R"("keysLost":1,"coins":150,"coinsSpent":45,"skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,"state":"0000000000000abc"})");
     EXPECT_EQ(report.Purchases("SniperShot"), 1);
     EXPECT_EQ(report.Purchases("Mines"), 0);
 }

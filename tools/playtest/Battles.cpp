@@ -4,14 +4,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "events/channel/EventManager.h"
+#include "game/city/Building.h"
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelsHandler.h"
 #include "game/screens/ResultPopups.h"
+#include "meta/economic/currencies/Currency.h"
 #include "platform/gl/GlDisplay.h"
 #include "platform/store/SqliteStorage.h"
 #include "platform/system/Process.h"
@@ -140,6 +143,11 @@ std::string MonsterName(const game::Level& level) {
     return name;
 }
 
+/// What the player holds of the game's coins.
+int Coins() {
+    return Assets::Get().Load<meta::Currency>("Currencies/Coins").Count();
+}
+
 /// Every control on the screen and what a player can do with it, for a report.
 std::string DescribeInterface() {
     std::string text;
@@ -160,6 +168,10 @@ struct Battle {
     double seconds = 0;
     std::map<SkillEnum, int> skills;
     int errorsAtStart = 0;
+    int keys = 0;
+    int keysLost = 0;
+    int coins = 0;
+    int coinsSpent = 0;
     std::uint64_t state = 0;
     /// By the unscaled clock, as the strip of frames goes.
     std::optional<double> cutSceneEndedAt;
@@ -215,9 +227,11 @@ std::string BattleReport::ToJson() const {
     for (const auto& [skill, count] : skills) {
         counts += fmt::format("{}{}:{}", counts.empty() ? "" : ",", Quoted(skill), count);
     }
-    return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"skills\":{{{}}},"
-                       "\"errors\":{},\"objects\":{},\"state\":\"{:016x}\"}}",
-                       index, Quoted(level), Quoted(monster), Quoted(result), seconds, counts, errors, objects, state);
+    return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"keys\":{},"
+                       "\"keysLost\":{},\"coins\":{},\"coinsSpent\":{},\"skills\":{{{}}},\"errors\":{},"
+                       "\"objects\":{},\"state\":\"{:016x}\"}}",
+                       index, Quoted(level), Quoted(monster), Quoted(result), seconds, keys, keysLost, coins,
+                       coinsSpent, counts, errors, objects, state);
 }
 
 bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report) {
@@ -241,7 +255,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     window.PollEvents();
     engine.Start();
 
-    const std::unique_ptr<Player> player = Player::Make(options.player, options.seed);
+    const std::unique_ptr<Player> player = Player::Make(options.player, options.seed, options.skipped);
     Shots shots(options.shotFolder);
     std::optional<Battle> battle;
     int finished = 0;
@@ -250,6 +264,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     double nextLookAt = 0;
     // Counted when the base says it is loaded, the level before it being gone by then.
     std::optional<int> objectsAtBase;
+    int lastCoins = 0;
 
     // The game's own announcements say where the run is; the player never hears them.
     // Waits and limits go by the unscaled clock, which runs on while the game is paused.
@@ -260,6 +275,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                           .monster = battle->monster,
                           .result = battle->result,
                           .seconds = battle->seconds,
+                          .keys = battle->keys,
+                          .keysLost = battle->keysLost,
+                          .coins = battle->coins,
+                          .coinsSpent = battle->coinsSpent,
                           .errors = errors - battle->errorsAtStart,
                           .objects = *objectsAtBase,
                           .state = battle->state};
@@ -273,7 +292,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     };
     std::vector<events::DisposeContainer> listeners;
     listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [&] {
-        battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors};
+        battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors, .coins = Coins()};
+        lastCoins = battle->coins;
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
         }
@@ -367,6 +387,9 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         }
 
         if (battle && battle->result.empty()) {
+            const int coins = Coins();
+            battle->coinsSpent += std::max(0, lastCoins - coins);
+            lastCoins = coins;
             const bool isWon = !!World::Get().Find<game::WinPopup>();
             if (isWon || World::Get().Find<game::LosePopup>()) {
                 battle->result = isWon ? "win" : "lose";
@@ -374,6 +397,11 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 if (const Handle<game::Game> game = game::Game::Instance()) {
                     if (const Handle<game::Level> level = game->GetCurrentLevel()) {
                         battle->monster = MonsterName(*level);
+                        battle->keys = static_cast<int>(level->KeyBuildings().size());
+                        battle->keysLost = static_cast<int>(
+                            std::ranges::count_if(level->KeyBuildings(), [](const Handle<game::Building>& key) {
+                                return !key || key->IsDestroyed();
+                            }));
                     }
                 }
                 battle->state = HashOfWorld(battle->result, battle->seconds);

@@ -13,6 +13,8 @@ namespace fennick::playtest {
 /// What `--player` asks for.
 struct BattleOptions {
     std::string player;
+    /// Skills that a steady player leaves alone.
+    std::vector<std::string> skipped;
     int battles = 1;
     std::uint64_t seed = 0;
     std::filesystem::path dataFolder;
@@ -36,6 +38,12 @@ struct BattleReport {
     std::string result;
     /// Game time from the level's load to the result.
     double seconds = 0;
+    /// The level's key buildings, and those that fell.
+    int keys = 0;
+    int keysLost = 0;
+    /// Coins held when the level loaded, and spent in it.
+    int coins = 0;
+    int coinsSpent = 0;
     /// Purchases, by skill, in the skills' order.
     std::vector<std::pair<std::string, int>> skills;
     /// Error and exception entries logged during the battle.

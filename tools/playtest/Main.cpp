@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
         command.add_option("--seconds", options.seconds, "How long to run the scene")->check(CLI::Range(0.01, 1e6));
     auto* player = command.add_option("--player", battles.player, "Play the game: idle, steady or random")
                        ->check(CLI::IsMember({"idle", "steady", "random"}));
+    command
+        .add_option("--skip", battles.skipped,
+                    "Skills that a steady player never buys: Squad, Sniper, Mines, Helicopter")
+        ->take_all();
     command.add_option("--battles", battles.battles, "How many battles to play, 1 by default")
         ->check(CLI::Range(1, 100000));
     command.add_option("--seed", battles.seed,

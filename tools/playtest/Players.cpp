@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -83,6 +84,8 @@ private:
 /// Follows the tutorial, buys every skill that it can pay for, aims the scope at the monster, and moves on.
 class SteadyPlayer final : public Player {
 public:
+    explicit SteadyPlayer(std::vector<std::string_view> skipped) : _skipped(std::move(skipped)) {}
+
     bool WatchesTheScene() const override { return true; }
 
     std::optional<Vector2> Act(const View& view) override {
@@ -103,7 +106,10 @@ public:
         for (std::size_t tried = 0; tried < Skills.size(); ++tried) {
             const std::string_view skill = Skills[(_nextSkill + tried) % Skills.size()];
             const Widget* button = FindTappable(view.widgets, skill);
-            if (button && (skill != SniperButton || SquadsLeft(view) == 0)) {
+            const bool isSkipped = std::ranges::find(_skipped, skill) != _skipped.end();
+            // Energy that the squads would have had goes to the sniper when squads are skipped.
+            const bool sendsSquads = SquadsLeft(view) > 0 && std::ranges::find(_skipped, SquadButton) == _skipped.end();
+            if (button && !isSkipped && (skill != SniperButton || !sendsSquads)) {
                 _nextSkill = (_nextSkill + tried + 1) % Skills.size();
                 return button->Center();
             }
@@ -152,6 +158,7 @@ private:
     MovingOn _movingOn;
     std::optional<double> _aimingSince;
     std::size_t _nextSkill = 0;
+    std::vector<std::string_view> _skipped;
 };
 
 /// Taps anywhere at any time: half of its taps fall on some control that is drawn, usable or not.
@@ -186,12 +193,24 @@ private:
 
 } // namespace
 
-std::unique_ptr<Player> Player::Make(std::string_view kind, std::uint64_t seed) {
+std::unique_ptr<Player> Player::Make(std::string_view kind, std::uint64_t seed,
+                                     const std::vector<std::string>& skipped) {
+    std::vector<std::string_view> skippedButtons;
+    for (const std::string& name : skipped) {
+        const auto button = std::ranges::find_if(Skills, [&](std::string_view path) { return path.substr(1) == name; });
+        if (button == Skills.end()) {
+            throw ArgumentError(fmt::format("--skip: expected Squad, Sniper, Mines or Helicopter, found \"{}\"", name));
+        }
+        skippedButtons.push_back(*button);
+    }
+    if (!skippedButtons.empty() && kind != "steady") {
+        throw ArgumentError("--skip: only a steady player skips skills");
+    }
     if (kind == "idle") {
         return std::make_unique<IdlePlayer>();
     }
     if (kind == "steady") {
-        return std::make_unique<SteadyPlayer>();
+        return std::make_unique<SteadyPlayer>(std::move(skippedButtons));
     }
     if (kind == "random") {
         return std::make_unique<RandomPlayer>(seed);

@@ -27,8 +27,10 @@ class Player {
 public:
     virtual ~Player() = default;
 
-    /// "idle", "steady" or "random". Throws an `ArgumentError` for any other name.
-    static std::unique_ptr<Player> Make(std::string_view kind, std::uint64_t seed);
+    /// "idle", "steady" or "random". A steady player never buys the skills named in `skipped` ("Squad", "Sniper",
+    /// "Mines", "Helicopter"), which shows what each is worth. Throws an `ArgumentError` for any other name.
+    static std::unique_ptr<Player> Make(std::string_view kind, std::uint64_t seed,
+                                        const std::vector<std::string>& skipped = {});
 
     /// How often, in game seconds, it wants to look at the screen.
     virtual double LookInterval() const { return 0.1; }
