@@ -297,7 +297,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
         }
-        shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 1);
+        // The monster comes in two seconds into the cut scene, and roars a moment later.
+        shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 3);
     }));
     listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] {
         shots.Ask(fmt::format("battle-{}", finished + 1), now() + 10);
