@@ -481,6 +481,10 @@ private:
     /// sees the spawn over open cells only; or, if there is none, where at least its own cell is open.
     std::optional<float> ClearSideways(const Vector3& shot) const {
         const Vector3 spawn = MonsterSpawn() - CityOrigin();
+        // A shot that already sees the spawn, such as one on the open ground before the city, stays where it is.
+        if (IsOpenLine({spawn.x + shot.x, spawn.z + shot.z}, {spawn.x, spawn.z})) {
+            return 0.0f;
+        }
         const int columns = static_cast<int>(std::lround(_size.x / _cellSize.x));
         std::optional<float> seeing;
         std::optional<float> standing;

@@ -129,7 +129,14 @@ TEST_F(SquadTest, AHelicopterFliesInFastDealsEightDamageAndLeaves) {
     EXPECT_LT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 19 + 1)
         << "the 52 units in at up to 1000 a second";
     EXPECT_EQ(agent.Speed(), 8) << "and near the monster at its own speed";
-    RunFor(12);
+    for (int frame = 0; frame < 300 && helicopter->GetCurrentActionType() == HELICOPTER_ACTION_TYPE::APPEAR; ++frame) {
+        Step();
+    }
+    RunFor(0.5);
+    ASSERT_EQ(helicopter->GetCurrentActionType(), HELICOPTER_ACTION_TYPE::ATTACK_MONSTER);
+    EXPECT_GT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 6)
+        << "it hovers at its attack distance, not over the monster's head";
+    RunFor(11);
     EXPECT_EQ(MonsterHealth(), 92);
     EXPECT_FALSE(helicopter) << "gone once back at its spawn point";
     EXPECT_THAT(TakeMessages(), IsSupersetOf({"ATTACK_MONSTER setted", "DISSAPPEAR setted"}));
