@@ -345,7 +345,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
             }
             view.scope = FindShown("SniperScope/Visual/Scope");
             if (view.scope) {
-                shots.Ask(fmt::format("scope-{}", finished + 1), time + 0.2);
+                shots.Ask(fmt::format("scope-{}", finished + 1), time + 0.1);
             }
             if (const auto tap = player->Act(view)) {
                 Input::Get().Post(MouseButtonEvent{*tap, true});
