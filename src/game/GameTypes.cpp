@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/camera/SightKeeper.h"
 #include "game/city/Building.h"
 #include "game/city/CellType.h"
 #include "game/city/LevelGenConfig.h"
@@ -77,6 +78,7 @@ void RegisterTypes(TypeRegistry& types) {
               SettingsPopup, PausePopup, LicensePopup, BonusLevelPopup, ChestPopup>();
     types.Add<TutControl, TutButton, TutObject, TutorialClickControl, TutorialPopup>();
     types.Add<KeyBuildingSlots>();
+    types.Add<SightKeeper>();
 
     // The monster.
     types.Add<MonsterAI, MonsterAnimations, MonsterCollisions, MonsterSpawner, MonsterCutScene>();

@@ -5,6 +5,7 @@
 #include "presentation/animation/AnimationHelpers.h"
 #include "presentation/animation/AnimatorManager.h"
 #include "presentation/billboards/Billboards.h"
+#include "presentation/cameras/CameraShake.h"
 #include "presentation/cameras/CameraTweaks.h"
 #include "presentation/cameras/CullingMaskSwitcher.h"
 #include "presentation/cameras/PlayerDeathCameraShake.h"
@@ -45,7 +46,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<VibrationManager, VibrationConfig, SimpleVibrationService, HapticsVibrationService>();
     types.Add<VirtualCameraFollowTargetSetter, VirtualCameraPositionResetter, VirtualCameraSwitcher>();
     types.Add<VirtualCameraPrioritySwitchMode, VirtualCameraActivationSwitchMode, VirtualCameraBlendModeSwitch>();
-    types.Add<PlayerDeathCameraShake, CullingMaskSwitcher, LockCameraY, CameraKeyboardMovement>();
+    types.Add<PlayerDeathCameraShake, CameraShake, ShakeCameraAction, CullingMaskSwitcher, LockCameraY,
+              CameraKeyboardMovement>();
     types.Add<ParticleManager, foundation::SceneSingleton<ParticleManager>, ParticleWithCooldown>();
     types.Add<FadeableRenderer, LevelFadeableProvider, FadeableController, FakeShadowConfig, FakeShadow>();
     types.Add<RubberEffect, TargetParticles, CloudHandler, AutoDisabler, TweenAnimationChain>();

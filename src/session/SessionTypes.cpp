@@ -39,7 +39,8 @@ void RegisterTypes(TypeRegistry& types) {
               LegacyRunnerLevelData, LevelsConfig, LevelGeneratorBase, LevelManager>();
     types.Add<SimpleLevelGenerator, RunnerLevelGenerator, LegacyRunnerLevelGenerator, LevelSegmentBase, GameElement,
               LevelSegmentsData, LevelSegmentVisual, LevelFocusPoint, foundation::SceneSingleton<LevelFocusPoint>,
-              BackgroundLevelExtension, FogLevelExtension, SkyboxLevelExtension, VisualLevelExtension>();
+              BackgroundLevelExtension, FogLevelExtension, SkyboxLevelExtension, EnvironmentLevelExtension,
+              VisualLevelExtension, LevelLook>();
     types.Add<SelectionManager, SelectionManager::SelectionEvents, MouseScreenRayProvider, RayCastBasedTagSelector,
               ResponsiveSelector, Selectable, OutlineSelectionResponse, OutlineSaver, DebugSelectionResponse,
               RootSelectionContext, UIBehaviorSelectionContext, SelectableUIBehavior, SelectableComponent, Locker,

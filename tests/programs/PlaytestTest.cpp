@@ -37,6 +37,13 @@ TEST_F(PlaytestTest, TapsASceneAndSavesUprightScreenshots) {
     EXPECT_EQ(ColorAt(_folder.Path() / "000090.png", {10, 150}), 0x00ff00);
 }
 
+TEST_F(PlaytestTest, TimesTheDrawingOfEveryFrame) {
+    Program run({PLAYTEST_PROGRAM, "--scene", SourceFolder() / "tests/programs/assets/Switch.json", "--seconds", "0.5",
+                 "--size", "90x160", "--time-draws"});
+    ASSERT_EQ(run.ExitCode(), 0) << run.Output();
+    EXPECT_THAT(run.Output(), HasSubstr("draws: 30 frames, "));
+}
+
 TEST_F(PlaytestTest, DrawsEveryTestSceneWithoutAnError) {
     for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "tests/scenes")) {
         if (entry.path().extension() == ".json") {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace fennick::citygen {
@@ -97,6 +98,109 @@ Json TemplateChild(std::string_view name, std::string_view templatePath, const V
     return child;
 }
 
+/// The country round a place whose ground reaches `half` each way from its middle, out to where the eye no longer
+/// tells it from the far ground: a plate under it all, pieces set along the edges and things scattered about. None of
+/// it collides or carries agents.
+Json Land(const Json& land, const Vector2& half, Random& random) {
+    Json children = Json::array();
+    auto shown = [](std::string_view name, const Json& mesh, const Vector3& position, float angle,
+                    const Vector3& scale) {
+        Json object = {{"name", name}, {"position", Vector(position)}};
+        if (angle != 0) {
+            object["rotation"] = Vector({0, angle, 0});
+        }
+        if (scale != Vector3(1)) {
+            object["scale"] = Vector(scale);
+        }
+        object["components"] = Json::array({{{"type", "MeshRenderer"}, {"mesh", mesh}, {"castsShadow", false}}});
+        return object;
+    };
+    if (land.contains("plate")) {
+        const Json& plate = land.at("plate");
+        const float reach = plate.value("reach", 150.0f);
+        children.push_back(
+            shown("Plate", plate.at("mesh"), {0, plate.value("height", -0.03f), 0}, 0, {2 * reach, 1, 2 * reach}));
+    }
+    // Along an edge, a piece's x runs along it and its +z points away from the city.
+    const std::map<std::string, std::pair<Vector2, float>> edges = {
+        {"South", {{0, -1}, 180}}, {"North", {{0, 1}, 0}}, {"East", {{1, 0}, 90}}, {"West", {{-1, 0}, 270}}};
+    int count = 0;
+    for (const Json& piece : land.value("pieces", Json::array())) {
+        const auto& [out, angle] = edges.at(piece.at("edge").get<std::string>());
+        const Vector2 along = {out.y, -out.x};
+        const float reach = out.x != 0 ? half.x : half.y;
+        const float length = out.x != 0 ? half.y : half.x;
+        const float offset = piece.value("along", 0.0f) * length;
+        const Vector2 at = out * (reach + piece.value("out", 0.0f)) + along * offset;
+        Vector3 scale = Vector3(1);
+        if (piece.contains("scale")) {
+            scale = {piece.at("scale")[0].get<float>(), piece.at("scale")[1].get<float>(),
+                     piece.at("scale")[2].get<float>()};
+        }
+        if (piece.value("spans", false)) {
+            scale.x *= 2 * length;
+        }
+        children.push_back(shown(fmt::format("Piece{}", ++count), piece.at("mesh"),
+                                 {at.x, piece.value("height", 0.0f), at.y}, angle + piece.value("turn", 0.0f), scale));
+    }
+    count = 0;
+    std::vector<std::pair<Vector2, float>> taken;
+    for (const Json& scatter : land.value("scatter", Json::array())) {
+        const Json& meshes = scatter.at("meshes");
+        const float from = scatter.value("from", 4.0f);
+        const float to = scatter.value("to", 60.0f);
+        const float spacing = scatter.value("spacing", 3.0f);
+        const Json scaleRange = scatter.value("scale", Json::array({1, 1}));
+        std::vector<std::string> sides = scatter.value("sides", std::vector<std::string>{});
+        const int wanted = scatter.at("count").get<int>();
+        for (int placed = 0, tries = 0; placed < wanted && tries < wanted * 40; ++tries) {
+            // As many at each distance, so that the land thins out away from the city.
+            const float distance = random.Range(from, to);
+            const Vector2 ring = half + Vector2(distance);
+            float walk = random.Range(0.0f, 4 * (ring.x + ring.y));
+            Vector2 at;
+            std::string side;
+            if (walk < 2 * ring.x) {
+                at = {walk - ring.x, -ring.y};
+                side = "South";
+            } else if ((walk -= 2 * ring.x) < 2 * ring.x) {
+                at = {walk - ring.x, ring.y};
+                side = "North";
+            } else if ((walk -= 2 * ring.x) < 2 * ring.y) {
+                at = {ring.x, walk - ring.y};
+                side = "East";
+            } else {
+                at = {-ring.x, walk - 3 * ring.y};
+                side = "West";
+            }
+            if (!sides.empty() && std::ranges::find(sides, side) == sides.end()) {
+                continue;
+            }
+            const float scale = random.Range(scaleRange[0].get<float>(), scaleRange[1].get<float>());
+            const float room = spacing * scale;
+            if (std::ranges::any_of(taken, [&](const auto& other) {
+                    return glm::distance(other.first, at) < (room + other.second) / 2;
+                })) {
+                continue;
+            }
+            taken.emplace_back(at, room);
+            const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(meshes.size())));
+            const float angle = scatter.value("turn", true) ? std::round(random.Range(0.0f, 360.0f)) : 0;
+            children.push_back(shown(fmt::format("Thing{}", ++count), meshes[index],
+                                     {at.x, scatter.value("height", 0.0f), at.y}, angle, Vector3(scale)));
+            ++placed;
+        }
+    }
+    return {{"name", "Land"}, {"children", std::move(children)}};
+}
+
+/// What puts the place's own colours over the scene's while it is shown.
+Json Look(const Json& colors) {
+    return {{"type", "LevelLook"},
+            {"AdditionsData",
+             Json::array({{{"ExtensionData", {{"type", "EnvironmentLevelExtension"}, {"_colors", colors}}}}})}};
+}
+
 /// Each city template is named after its file.
 std::string TemplateOf(const SceneObject& copy) {
     return "Templates/City/" + copy.Name();
@@ -105,8 +209,8 @@ std::string TemplateOf(const SceneObject& copy) {
 /// One city, laid out by the generators on scratch objects and written as children with template references.
 class City {
 public:
-    City(const Json& cities, const Json& level, std::filesystem::path scratch)
-        : _cities(cities), _level(level), _scratch(std::move(scratch)) {}
+    City(const Json& cities, const Json& level, Json land, std::filesystem::path scratch)
+        : _cities(cities), _level(level), _land(std::move(land)), _scratch(std::move(scratch)) {}
 
     Json Write() {
         const auto& config = Assets::Get().Load<game::LevelGenConfig>(_level.at("config").get<std::string>());
@@ -131,6 +235,11 @@ public:
             city["children"].push_back(Group(*content.FindChild(group), group));
         }
         city["children"].push_back(Cars(*content.FindChild("Roads")));
+        if (!_land.empty()) {
+            Json land = Land(_land, _size / 2.0f + Vector2(Margin), _random);
+            land["position"] = Vector(CityMiddle());
+            city["children"].push_back(std::move(land));
+        }
         city["children"].push_back(
             {{"name", "Sweeper"},
              {"position", Vector({_size.x / 2 - _cellSize.x / 2, -8, _size.y / 2 - _cellSize.y / 2})},
@@ -138,6 +247,13 @@ public:
               Json::array(
                   {{{"type", "BoxCollider"}, {"size", Vector({_size.x + 80, 4, _size.y + 80})}, {"trigger", true}},
                    {{"type", "DestroyAllTrigger"}}})}});
+        for (const char* group : {"Roads", "Props"}) {
+            for (const Handle<SceneObject>& cell : content.FindChild(group)->Children()) {
+                const Vector3 at = cell->GetTransform().LocalPosition();
+                _open.emplace(static_cast<int>(std::lround(at.x / _cellSize.x)),
+                              static_cast<int>(std::lround(at.z / _cellSize.y)));
+            }
+        }
         Discard(root);
         Json level = LevelRoot(std::move(city));
         SetUpBuildings(level);
@@ -146,6 +262,9 @@ public:
 
 private:
     static constexpr float Margin = 14;
+
+    /// The prefix of the city's own street pieces, such as `Harbour` for `Templates/City/HarbourRoadT`.
+    std::string Streets() const { return _level.value("streets", std::string()); }
 
     /// The grid's first cell lies here, so that the city's middle is the world's origin.
     Vector3 CityOrigin() const { return {-_size.x / 2 + _cellSize.x / 2, 0, -_size.y / 2 + _cellSize.y / 2}; }
@@ -168,7 +287,7 @@ private:
                                                                                           {"TRoad", "RoadT"},
                                                                                           {"Ended", "RoadEnded"},
                                                                                           {"Corner", "RoadCorner"}}) {
-            setups.push_back({{"Type", piece}, {"Template", "Templates/City/" + path}});
+            setups.push_back({{"Type", piece}, {"Template", "Templates/City/" + Streets() + path}});
         }
         Json children = Json::array();
         for (const char* group : {"Roads", "Buildings", "KeyBuildings", "Traps", "Props"}) {
@@ -183,7 +302,7 @@ private:
                             Json::array({{{"type", "LevelGrid"}},
                                          {{"type", "LevelGenerator"},
                                           {"_levelGenConfig", _level.at("config")},
-                                          {"_templatesHolder", _cities.at("templates")},
+                                          {"_templatesHolder", _level.at("templates")},
                                           {"_levelGrid", "#LevelGrid"},
                                           {"_generationMethod", _level.value("method", "ChooseNearbyAvailableCell")},
                                           {"_limitIterations", _level.value("limitIterations", 40)},
@@ -223,8 +342,8 @@ private:
                                        {"components", Json::array({{{"type", "MeshRenderer"},
                                                                     {"mesh", "Models/City/Ground"},
                                                                     {"castsShadow", false}}})}}})}};
-        if (_level.contains("groundTint")) {
-            ground["children"][0]["components"][0]["tint"] = _level.at("groundTint");
+        if (_land.contains("ground")) {
+            ground["children"][0]["components"][0]["tint"] = _land.at("ground");
         }
         return ground;
     }
@@ -296,7 +415,7 @@ private:
         const int count = _level.value("cars", 0);
         std::vector<Handle<SceneObject>> straight;
         for (const Handle<SceneObject>& road : roads.Children()) {
-            if (TemplateOf(*road) == "Templates/City/RoadStraight") {
+            if (TemplateOf(*road) == "Templates/City/" + Streets() + "RoadStraight") {
                 straight.push_back(road);
             }
         }
@@ -318,6 +437,87 @@ private:
 
     Vector3 MonsterSpawn() const { return {0, 0, -_size.y / 2 - Margin / 2}; }
 
+    /// The cut scene's shots stand in the city, where a building may stand on them or in their way. Moves each one
+    /// sideways to the middle of the nearest column from which it sees the monster's spawn over streets and parks
+    /// only, or failing that stands in one, turned to look at the spawn still; the crowd before the first shot goes
+    /// with it. Gives what the spawner's copy overrides; nothing where every shot is clear already.
+    Json CutSceneShots() const {
+        const Asset<Template> spawner = Assets::Get().Find<Template>("Templates/Game/MonsterSpawner");
+        const Handle<SceneObject> scene = spawner ? spawner->Root().FindChild("CutScene") : Handle<SceneObject>();
+        if (!scene) {
+            return {};
+        }
+        const Handle<SceneObject> crowd = scene->FindChild("Crowd");
+        Json children = Json::array();
+        for (const std::string name : {"Cam1", "Cam2"}) {
+            const Handle<SceneObject> camera = scene->FindChild(name);
+            if (!camera) {
+                continue;
+            }
+            const Vector3 shot = camera->GetTransform().LocalPosition();
+            const std::optional<float> sideways = ClearSideways(shot);
+            if (!sideways || std::abs(*sideways) < 0.01f) {
+                continue;
+            }
+            Vector3 turn = ToEuler(camera->GetTransform().LocalRotation());
+            turn.y += glm::degrees(std::atan2(-(shot.x + *sideways), -shot.z) - std::atan2(-shot.x, -shot.z));
+            // As the template writes them: pitch and roll either side of naught, the heading from naught round.
+            turn = glm::mod(turn + Vector3(180, 0, 180), Vector3(360)) - Vector3(180, 0, 180);
+            children.push_back(
+                {{"name", name}, {"position", Vector(shot + Vector3(*sideways, 0, 0))}, {"rotation", Vector(turn)}});
+            if (name == "Cam1" && crowd) {
+                const Vector3 crowdAt = crowd->GetTransform().LocalPosition();
+                children.push_back(
+                    {{"name", "Crowd"}, {"position", Vector(crowdAt + Vector3(*sideways * crowdAt.z / shot.z, 0, 0))}});
+            }
+        }
+        if (children.empty()) {
+            return {};
+        }
+        return {{"name", "CutScene"}, {"children", std::move(children)}};
+    }
+
+    /// How far along x to move a shot at `shot` from the spawn, to the middle of the nearest column from which it
+    /// sees the spawn over open cells only; or, if there is none, where at least its own cell is open.
+    std::optional<float> ClearSideways(const Vector3& shot) const {
+        const Vector3 spawn = MonsterSpawn() - CityOrigin();
+        // A shot that already sees the spawn, such as one on the open ground before the city, stays where it is.
+        if (IsOpenLine({spawn.x + shot.x, spawn.z + shot.z}, {spawn.x, spawn.z})) {
+            return 0.0f;
+        }
+        const int columns = static_cast<int>(std::lround(_size.x / _cellSize.x));
+        std::optional<float> seeing;
+        std::optional<float> standing;
+        for (int column = 0; column < columns; ++column) {
+            const Vector2 from = {column * _cellSize.x, spawn.z + shot.z};
+            const float offset = from.x - (spawn.x + shot.x);
+            auto nearer = [&](const std::optional<float>& best) { return !best || std::abs(offset) < std::abs(*best); };
+            if (IsOpenLine(from, {spawn.x, spawn.z}) && nearer(seeing)) {
+                seeing = offset;
+            }
+            if (IsOpenLine(from, from) && nearer(standing)) {
+                standing = offset;
+            }
+        }
+        return seeing ? seeing : standing;
+    }
+
+    /// Whether every cell of the grid that the line crosses is a street or a park; the ground round the grid is open.
+    bool IsOpenLine(const Vector2& from, const Vector2& to) const {
+        const Vector2Int cells = glm::round(_size / _cellSize);
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / 0.5f)));
+        for (int step = 0; step <= steps; ++step) {
+            const Vector2 at = glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps));
+            const std::pair<int, int> cell = {static_cast<int>(std::lround(at.x / _cellSize.x)),
+                                              static_cast<int>(std::lround(at.y / _cellSize.y))};
+            const bool isInGrid = cell.first >= 0 && cell.first < cells.x && cell.second >= 0 && cell.second < cells.y;
+            if (isInGrid && !_open.contains(cell)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     Json LevelRoot(Json city) const {
         const Vector2 gridSize = _size + Vector2(4, 4);
         Json children = Json::array();
@@ -331,7 +531,11 @@ private:
                                           {"fDistanceBetweenNodes", 0.1}},
                                          {{"type", "AstarPathFinder"}}})}});
         children.push_back({{"name", "HelicopterSpawn"}, {"position", Vector({0, 14, _size.y / 2 + Margin})}});
-        children.push_back(TemplateChild("MonsterSpawner", "Templates/Game/MonsterSpawner", MonsterSpawn()));
+        Json spawner = TemplateChild("MonsterSpawner", "Templates/Game/MonsterSpawner", MonsterSpawn());
+        if (Json shot = CutSceneShots(); !shot.empty()) {
+            spawner["children"] = Json::array({std::move(shot)});
+        }
+        children.push_back(std::move(spawner));
         children.push_back(
             TemplateChild("UnitsSpawner", "Templates/Game/UnitsSpawner", {0, 0, _size.y / 2 + Margin / 2}));
         children.push_back(TemplateChild("Camera", "Templates/Game/LevelCamera", {}));
@@ -357,57 +561,77 @@ private:
             }
             root["components"] = Json::array({level});
         }
+        if (_level.contains("look")) {
+            root["components"].push_back(Look(_level.at("look")));
+        }
         root["children"] = std::move(children);
         return root;
     }
 
     const Json& _cities;
     const Json& _level;
+    /// What lies round it; empty for bare ground.
+    Json _land;
     std::filesystem::path _scratch;
     Vector2 _size{};
     Vector2 _cellSize{};
     Random _random;
     std::map<std::string, int> _counts;
+    /// The cells that streets and parks take, by column and row, over which the cut scene looks.
+    std::set<std::pair<int, int>> _open;
 };
 
-/// The player's camp: rows of tents round a flag, crates, a helicopter pad, and a camera of its own.
-Json PlayerBase(const Json& config) {
+/// The player's camp as its configuration lays it out, on ground of its own with land round it, and its camera.
+Json PlayerBase(const Json& config, const Json& land) {
     Random random(config.at("seed").get<std::uint64_t>());
+    const Vector2 size = {config.at("size")[0].get<float>(), config.at("size")[1].get<float>()};
+    const Vector3 box = {size.x, 1, size.y};
     Json children = Json::array();
     children.push_back(
         {{"name", "Ground"},
          {"layer", "Ground"},
          {"components",
-          Json::array({{{"type", "BoxCollider"}, {"size", Vector({40, 1, 40})}, {"center", Vector({0, -0.5f, 0})}}})},
+          Json::array({{{"type", "BoxCollider"}, {"size", Vector(box)}, {"center", Vector({0, -0.5f, 0})}}})},
          {"children", Json::array({{{"name", "Surface"},
-                                    {"scale", Vector({40, 1, 40})},
+                                    {"scale", Vector(box)},
                                     {"components", Json::array({{{"type", "MeshRenderer"},
                                                                  {"mesh", "Models/City/Ground"},
-                                                                 {"tint", "#d8e0b0"},
+                                                                 {"tint", config.at("ground")},
                                                                  {"castsShadow", false}}})}}})}});
-    const int rows = config.at("tentRows").get<int>();
-    int tent = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vector3 position = {side * 6 + random.Range(-0.4f, 0.4f), 0, -6 + row * 5.5f};
-            children.push_back(
-                TemplateChild(fmt::format("Tent{}", ++tent), "Templates/City/Tent", position, side > 0 ? 270 : 90));
-        }
+    std::map<std::string, int> counts;
+    for (const Json& thing : config.at("things")) {
+        const std::string path = thing.at("template").get<std::string>();
+        const std::string kind = path.substr(path.rfind('/') + 1);
+        const Json& at = thing.at("position");
+        children.push_back(TemplateChild(fmt::format("{}{}", kind, ++counts[kind]), path,
+                                         {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()},
+                                         thing.value("angle", 0.0f)));
     }
-    const int crates = config.at("crates").get<int>();
-    for (int crate = 1; crate <= crates; ++crate) {
-        const Vector3 position = {random.Range(-3.0f, 3.0f), 0, random.Range(6.0f, 10.0f)};
-        children.push_back(
-            TemplateChild(fmt::format("Crate{}", crate), "Templates/City/Crate", position, random.Range(0, 4) * 90.0f));
+    if (!land.empty()) {
+        children.push_back(Land(land, size / 2.0f, random));
     }
-    children.push_back(TemplateChild("Flag", "Templates/City/Flag", {0, 0, 0}));
-    children.push_back(TemplateChild("Helipad", "Templates/City/Helipad", {0, 0, -11}));
+    const Json& camera = config.at("camera");
     children.push_back(
         {{"name", "Camera"},
-         {"position", Vector({0, 22, -24})},
-         {"rotation", Vector({40, 0, 0})},
-         {"components", Json::array({{{"type", "VirtualCamera"}, {"priority", 10}, {"fieldOfView", 45}}})}});
-    return {{"name", "PlayerBase"}, {"children", std::move(children)}};
+         {"position", camera.at("position")},
+         {"rotation", camera.at("rotation")},
+         {"components",
+          Json::array({{{"type", "VirtualCamera"}, {"priority", 10}, {"fieldOfView", camera.at("fieldOfView")}}})}});
+    Json base = {{"name", "PlayerBase"}};
+    if (config.contains("look")) {
+        base["components"] = Json::array({Look(config.at("look"))});
+    }
+    base["children"] = std::move(children);
+    return base;
+}
+
+/// A level's `land`: its record in place, or the name of a file under `CityGen/`.
+Json LandOf(const std::filesystem::path& assets, const Json& level) {
+    if (!level.contains("land")) {
+        return Json::object();
+    }
+    const Json& land = level.at("land");
+    return land.is_string() ? ReadJson(assets / "CityGen" / (land.get<std::string>() + ".json")) : land;
 }
 
 /// Indented by one space, with lists of plain values on one line.
@@ -478,14 +702,14 @@ int Generate(const Options& options) {
         if (!options.only.empty() && options.only != name) {
             continue;
         }
-        City city(cities, level, scratch.Folder());
+        City city(cities, level, LandOf(options.assetFolder, level), scratch.Folder());
         differing += !WriteLevel(options.assetFolder / "Levels" / (name + ".json"), city.Write(), options.check);
         fmt::print("{}\n", name);
     }
     if (options.only.empty() || options.only == "PlayerBase") {
-        differing +=
-            !WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
-                        PlayerBase(ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json")), options.check);
+        const Json base = ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json");
+        differing += !WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
+                                 PlayerBase(base, LandOf(options.assetFolder, base)), options.check);
         fmt::print("PlayerBase\n");
     }
     return differing;

@@ -297,7 +297,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         if (const Handle<game::Game> game = game::Game::Instance()) {
             battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
         }
-        shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 1);
+        // The monster comes in two seconds into the cut scene, and roars a moment later.
+        shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 3);
     }));
     listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] {
         shots.Ask(fmt::format("battle-{}", finished + 1), now() + 10);
@@ -344,7 +345,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
             }
             view.scope = FindShown("SniperScope/Visual/Scope");
             if (view.scope) {
-                shots.Ask(fmt::format("scope-{}", finished + 1), time + 0.2);
+                shots.Ask(fmt::format("scope-{}", finished + 1), time + 0.1);
             }
             if (const auto tap = player->Act(view)) {
                 Input::Get().Post(MouseButtonEvent{*tap, true});

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.01, 1e6));
     command.add_flag("--window", options.showsWindow, "Show the scene in a window, in real time");
     command.add_flag("--debug-draw", options.showsDebugDrawing, "Show the rays and shapes drawn for developers");
+    auto* timesDraws = command.add_flag("--time-draws", options.timesDraws,
+                                        "Draw every frame of the scene, and print how long drawing took");
     command.add_option("--tap", "Click there then, in pixels from the lower left corner; may be repeated")
         ->type_name("SECONDS:X,Y")
         ->take_all()
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
         ->take_all()
         ->each([&](const std::string& text) { options.keystrokes.push_back(playtest::Keystroke::Parse(text, true)); });
     scene->needs(seconds)->excludes(player);
+    timesDraws->needs(scene);
     seconds->needs(scene);
 
     std::atomic<int> failures = 0;

@@ -17,6 +17,8 @@ struct Options {
     double shotInterval = 1;
     bool showsWindow = false;
     bool showsDebugDrawing = false;
+    /// Draws every frame and tells how long drawing took.
+    bool timesDraws = false;
     std::vector<Tap> taps;
     std::vector<Keystroke> keystrokes;
 };

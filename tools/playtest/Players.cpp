@@ -139,20 +139,23 @@ private:
         return nearest;
     }
 
-    /// Fires once the sight is over the monster, or after a while whatever it is over, for a player does not wait
-    /// for ever.
+    /// Fires once the sight has been over the monster for a moment, or after a while whatever it is over, for a player
+    /// does not wait for ever.
     std::optional<Vector2> Aim(const View& view) {
         if (!_aimingSince) {
             _aimingSince = view.now;
         }
+        const double aimed = view.now - *_aimingSince;
         const bool isOver = view.monster && view.scope->Contains(*view.monster);
-        if (isOver || view.now - *_aimingSince > PatienceSeconds) {
+        if ((isOver && aimed >= ReactionSeconds) || aimed > PatienceSeconds) {
             _aimingSince.reset();
             return view.scope->Center();
         }
         return {};
     }
 
+    /// A player takes a moment to find the sight before firing.
+    static constexpr double ReactionSeconds = 0.3;
     static constexpr double PatienceSeconds = 4;
 
     MovingOn _movingOn;

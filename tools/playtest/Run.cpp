@@ -48,6 +48,7 @@ void Run(const Options& options) {
 
     const auto clock = std::make_shared<SimulatedClock>();
     const auto display = std::make_shared<platform::GlDisplay>();
+    display->SetTimesDraws(options.timesDraws);
     EngineOptions setup{.assetFolders = {absolute(options.scene).parent_path(), platform::ShippedAssetFolder()},
                         .dataFolder = data.path};
     setup.devices.clock = clock;
@@ -73,7 +74,7 @@ void Run(const Options& options) {
         const double to = static_cast<double>(frame) / FrameRate;
         PostTaps(options.taps, from, to);
         PostKeystrokes(options.keystrokes, from, to);
-        display->SetWantsFrame(takesShot || options.showsWindow);
+        display->SetWantsFrame(takesShot || options.showsWindow || options.timesDraws);
         clock->Advance(FrameSeconds);
         engine.RunFrame(FrameSeconds);
 
@@ -85,6 +86,11 @@ void Run(const Options& options) {
             window.Present();
             pacer.WaitForFrame(FrameRate);
         }
+    }
+    if (options.timesDraws) {
+        const platform::DrawTimes& times = display->Times();
+        fmt::print("draws: {} frames, {:.1f} ms on average, {:.1f} ms at the slowest\n", times.frames,
+                   times.MeanMilliseconds(), times.slowestMilliseconds);
     }
 }
 

@@ -47,12 +47,18 @@ public:
     bool IsOutlineShown() const { return _isOutlineShown; }
     void SetOutlineShown(bool isShown) { _isOutlineShown = isShown; }
 
+    /// The outline as drawn: none while it is hidden.
+    const Outline& GetOutline() const { return _isOutlineShown ? _outline : NoOutline; }
+    const Shading& Gradient() const { return _gradient; }
+
+    /// How far outside its rectangle it still catches the pointer.
+    float Reach() const { return _reach; }
+
 protected:
     explicit Graphic(bool blocksPointer) : _blocksPointer(blocksPointer) {}
 
     Brush FaceBrush(const Rect& span, const Color& tint = Color::White()) const;
     Color Faded(const Color& color) const { return color.WithAlpha(color.a * _color.a); }
-    const Outline& GetOutline() const { return _isOutlineShown ? _outline : NoOutline; }
     const std::optional<DropShadow>& Shadow() const { return _shadow; }
 
     /// Draws the shadows of all, then the outlines, then the faces, so that none spoils its neighbour.
@@ -69,7 +75,6 @@ private:
     bool _isOutlineShown = true;
     std::optional<DropShadow> _shadow;
     bool _blocksPointer;
-    /// How far outside its rectangle it still catches the pointer.
     float _reach = 0;
 };
 

@@ -34,6 +34,9 @@ public:
     /// Throws `ArgumentError` when there is no icon of that name.
     void SetIcon(const std::string& name);
 
+    /// Only the outline is drawn: a frame or a ring.
+    bool IsHollow() const { return _isHollow; }
+
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
 
@@ -54,7 +57,6 @@ private:
     Asset<Texture> _texture;
     std::string _icon;
     float _radius = 0;
-    /// Only the outline is drawn: a frame or a ring.
     bool _isHollow = false;
     FillMethod _fillMethod = FillMethod::None;
     float _fillAmount = 1;

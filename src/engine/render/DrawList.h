@@ -43,7 +43,7 @@ struct DrawBatch {
     std::uint32_t instanceCount = 1;
 };
 
-/// The world as the main camera sees it.
+/// The world as the main camera sees it, in the light of the environment with the place's colours over it.
 struct WorldView {
     Matrix4 worldToView;
     Matrix4 viewToClip;
@@ -51,6 +51,7 @@ struct WorldView {
     AmbientLight ambient;
     Fog fog;
     SkyColors sky;
+    FarGround ground;
 };
 
 /// The box of the world that the sun's shadow map covers.

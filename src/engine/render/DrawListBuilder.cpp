@@ -17,6 +17,22 @@ SkyColors SkyOf(const Camera& camera) {
     return sky ? SkyColors(*sky) : SkyColors();
 }
 
+WorldView ViewOf(const Camera& camera) {
+    const Environment& environment = Environment::Get();
+    WorldView view{camera.WorldToView(), camera.ViewToClip(), environment.sun,   environment.ambient,
+                   environment.fog,      SkyOf(camera),       environment.ground};
+    const PlaceColors& place = environment.ShownColors();
+    view.sun.color = place.sun.value_or(view.sun.color);
+    view.ambient.sky = place.ambientSky.value_or(view.ambient.sky);
+    view.ambient.ground = place.ambientGround.value_or(view.ambient.ground);
+    if (place.fog) {
+        view.fog.color = view.sky.horizon = view.sky.ground = *place.fog;
+    }
+    view.sky.zenith = place.zenith.value_or(view.sky.zenith);
+    view.ground.color = place.ground.value_or(view.ground.color);
+    return view;
+}
+
 } // namespace
 
 void DrawListBuilder::Clear() {
@@ -26,10 +42,8 @@ void DrawListBuilder::Clear() {
 }
 
 void DrawListBuilder::Begin(const Camera& camera) {
-    const Environment& environment = Environment::Get();
-    _list.view = {camera.WorldToView(), camera.ViewToClip(), environment.sun,
-                  environment.ambient,  environment.fog,     SkyOf(camera)};
-    _list.shadow = _shadowFitter.Fit(camera, environment.sun);
+    _list.view = ViewOf(camera);
+    _list.shadow = _shadowFitter.Fit(camera, _list.view->sun);
 
     _cameraPosition = camera.GetTransform().Position();
     _cameraRotation = camera.GetTransform().Rotation();

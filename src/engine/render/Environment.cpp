@@ -17,7 +17,7 @@ void SunLight::Describe(TypeBuilder<SunLight>& type) {
 }
 
 void AmbientLight::Describe(TypeBuilder<AmbientLight>& type) {
-    type.Field("sky", &AmbientLight::sky).Field("ground", &AmbientLight::ground);
+    type.Field("sky", &AmbientLight::sky).Field("ground", &AmbientLight::ground).Field("rim", &AmbientLight::rim);
 }
 
 void Fog::Describe(TypeBuilder<Fog>& type) {
@@ -25,6 +25,32 @@ void Fog::Describe(TypeBuilder<Fog>& type) {
         .Field("color", &Fog::color)
         .Field("startDistance", &Fog::startDistance)
         .Field("endDistance", &Fog::endDistance);
+}
+
+void FarGround::Describe(TypeBuilder<FarGround>& type) {
+    type.Field("enabled", &FarGround::isEnabled).Field("color", &FarGround::color).Field("height", &FarGround::height);
+}
+
+void PlaceColors::Describe(TypeBuilder<PlaceColors>& type) {
+    type.Field("sun", &PlaceColors::sun)
+        .Field("ambientSky", &PlaceColors::ambientSky)
+        .Field("ambientGround", &PlaceColors::ambientGround)
+        .Field("fog", &PlaceColors::fog)
+        .Field("zenith", &PlaceColors::zenith)
+        .Field("ground", &PlaceColors::ground);
+}
+
+int Environment::PutOnColors(const PlaceColors& colors) {
+    _shownColors = colors;
+    _shownKey = ++_lastKey;
+    return _shownKey;
+}
+
+void Environment::TakeOffColors(int key) {
+    if (key != 0 && key == _shownKey) {
+        _shownColors = {};
+        _shownKey = 0;
+    }
 }
 
 void SkyMaterial::Describe(TypeBuilder<SkyMaterial>& type) {
@@ -43,6 +69,7 @@ void SceneEnvironment::Describe(TypeBuilder<SceneEnvironment>& type) {
     type.Field("sun", &SceneEnvironment::_sun)
         .Field("ambient", &SceneEnvironment::_ambient)
         .Field("fog", &SceneEnvironment::_fog)
+        .Field("ground", &SceneEnvironment::_ground)
         .Field("sky", &SceneEnvironment::_sky);
 }
 
@@ -51,6 +78,7 @@ void SceneEnvironment::OnEnable() {
     environment.sun = _sun;
     environment.ambient = _ambient;
     environment.fog = _fog;
+    environment.ground = _ground;
     environment.sky = _sky;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/math/Rotations.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace fennick::inline engine {
 
 struct SunLight {
@@ -28,6 +30,8 @@ struct AmbientLight {
 
     Color sky = {0.68f, 0.74f, 0.88f};
     Color ground = {0.80f, 0.75f, 0.72f};
+    /// Added to sides seen edge on, as if the sky behind them shone round their edges.
+    Color rim = {0, 0, 0};
 };
 
 /// Thickens evenly with the depth from the camera.
@@ -38,6 +42,17 @@ struct Fog {
     Color color = {0.82f, 0.91f, 0.97f};
     float startDistance = 60;
     float endDistance = 220;
+};
+
+/// A plain under everything that reaches the horizon, drawn wherever nothing else is, and lit as the ground is in
+/// the sun. The fog covers it, so that far off it melts into the sky.
+struct FarGround {
+    static void Describe(TypeBuilder<FarGround>& type);
+
+    bool isEnabled = false;
+    /// Give it the colour of the ground that the scene lays itself, and the edge of that does not show.
+    Color color = {0.56f, 0.80f, 0.42f};
+    float height = 0;
 };
 
 struct SkyColors {
@@ -55,14 +70,43 @@ public:
     std::unique_ptr<SkyMaterial> Copy() const;
 };
 
+/// The colours of a place. Each that is set stands in for the environment's own while the place is shown.
+struct PlaceColors {
+    static void Describe(TypeBuilder<PlaceColors>& type);
+
+    bool operator==(const PlaceColors&) const = default;
+
+    std::optional<Color> sun;
+    std::optional<Color> ambientSky;
+    std::optional<Color> ambientGround;
+    /// Also the sky's at the horizon and below it, so that the two always meet.
+    std::optional<Color> fog;
+    std::optional<Color> zenith;
+    std::optional<Color> ground;
+};
+
 /// The light and the air of the world. Whatever is set stays until it is set again, across scene loads too.
 class Environment : public Service<Environment> {
 public:
     SunLight sun;
     AmbientLight ambient;
     Fog fog;
+    FarGround ground;
     /// A clear day when empty.
     Asset<SkyMaterial> sky;
+
+    /// Shows a place's colours over the environment's own in place of any shown before, until `TakeOffColors` is
+    /// given the key that this returns.
+    int PutOnColors(const PlaceColors& colors);
+    /// Does nothing unless the colours of `key` are those shown, as when another place has put on its own since.
+    void TakeOffColors(int key);
+    /// None are set while no place's colours are shown.
+    const PlaceColors& ShownColors() const { return _shownColors; }
+
+private:
+    PlaceColors _shownColors;
+    int _shownKey = 0;
+    int _lastKey = 0;
 };
 
 /// Gives the `Environment` a scene's or a level's settings each time it is enabled.
@@ -76,6 +120,7 @@ private:
     SunLight _sun;
     AmbientLight _ambient;
     Fog _fog;
+    FarGround _ground;
     Asset<SkyMaterial> _sky;
 };
 

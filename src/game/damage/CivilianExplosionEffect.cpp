@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/defenders/UnitAI.h"
 #include "game/defenders/UnitAnimations.h"
+#include "presentation/sound/SoundPlayer.h"
 
 namespace fennick::game {
 
@@ -17,6 +18,9 @@ void CivilianExplosionEffect::Describe(TypeBuilder<CivilianExplosionEffect>& typ
 }
 
 void CivilianExplosionEffect::Explode(const Vector3& from) {
+    if (std::ranges::any_of(_explosionPresets, [](const ExplosionPreset& preset) { return !!preset.unit; })) {
+        presentation::SoundPlayer::PlaySoundFx(ScreamSound);
+    }
     for (const ExplosionPreset& preset : _explosionPresets) {
         if (!preset.unit) {
             continue;

@@ -20,6 +20,9 @@ public:
         float force = 0;
     };
 
+    /// Sounds once as the figures are thrown.
+    static constexpr const char* ScreamSound = "Scream";
+
     static void Describe(TypeBuilder<CivilianExplosionEffect>& type);
 
     void Explode(const Vector3& from);

@@ -5,8 +5,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/effects/ParticleManager.h"
+#include "presentation/sound/SoundPlayer.h"
 
 namespace fennick::game {
+
+namespace {
+
+/// Away from what struck, and up, so that the prop tumbles through the air rather than slides.
+Vector3 ThrowDirection(const Vector3& away) {
+    const Vector3 level = Normalized(Vector3(away.x, 0, away.z));
+    return Normalized(level + Axis::Up * 0.6f);
+}
+
+} // namespace
 
 void DestroyableProp::Describe(TypeBuilder<DestroyableProp>& type) {
     type.Field("physicsSwitcher", &DestroyableProp::physicsSwitcher)
@@ -26,14 +37,14 @@ void DestroyableProp::Affect(const Transform& _affectorTrans) {
     if (affectType == AFFECT_TYPE::EXPLOSIVE) {
         if (presentation::ParticleManager::InstanceExists()) {
             presentation::ParticleManager::Instance().SpawnEffect(presentation::ParticleManager::Effect::CarExplosion,
-                                                                  from);
+                                                                  GetTransform().Position());
         }
-        physicsSwitcher->SetPhysicsEnabled(true, false);
     } else {
-        physicsSwitcher->SetPhysicsEnabled(true, false);
-        if (const Handle<RigidBody> body = physicsSwitcher->GetRigidBody()) {
-            body->AddForce(Normalized(GetTransform().Position() - from) * bounceForce, ForceMode::Force);
-        }
+        presentation::SoundPlayer::PlaySoundFx(HitSound);
+    }
+    physicsSwitcher->SetPhysicsEnabled(true, false);
+    if (const Handle<RigidBody> body = physicsSwitcher->GetRigidBody()) {
+        body->AddForce(ThrowDirection(GetTransform().Position() - from) * bounceForce, ForceMode::Force);
     }
     StartRoutine(PropRoutine());
 }

@@ -6,10 +6,14 @@
 
 namespace fennick::game {
 
-/// A prop, such as a car, that bounces away or blows up once when the monster touches it, then sinks and goes.
+/// A prop, such as a car, that is knocked flying, or blows up and flies, once when the monster touches it, then
+/// sinks and goes.
 class DestroyableProp : public Component {
 public:
     enum class AFFECT_TYPE { EXPLOSIVE = 0, PHYSICS_BOUNCE = 1 };
+
+    /// Sounds when a prop is knocked away; one that blows up sounds through its explosion's effect.
+    static constexpr const char* HitSound = "CarHit";
 
     static void Describe(TypeBuilder<DestroyableProp>& type);
 

@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/data/References.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "game/defenders/CurrentMonster.h"
 #include "game/defenders/Firearms.h"
 #include "game/flow/Game.h"
 #include "game/flow/Level.h"
 #include "presentation/effects/ParticleManager.h"
+#include "presentation/sound/SoundPlayer.h"
 
 namespace fennick::game {
 
@@ -48,6 +50,20 @@ void HelicopterAI::Describe(TypeBuilder<HelicopterAI>& type) {
         .Operation("StopMove", &HelicopterAI::StopMove)
         .Operation("EnableAgentRotation", &HelicopterAI::EnableAgentRotation)
         .Operation("DisableAgentRotation", &HelicopterAI::DisableAgentRotation);
+}
+
+void HelicopterAI::OnEnable() {
+    presentation::SoundPlayer::PlayLoopFX(RotorSound);
+}
+
+void HelicopterAI::OnDisable() {
+    // One loop sounds for all the helicopters in the air, so the last to go stops it.
+    const auto helicopters = World::Get().FindAll<HelicopterAI>();
+    if (std::ranges::none_of(helicopters, [this](const Handle<HelicopterAI>& other) {
+            return other.Get() != this && other->IsLive();
+        })) {
+        presentation::SoundPlayer::StopLoopFX(RotorSound);
+    }
 }
 
 void HelicopterAI::OnFirstFrame() {
@@ -180,6 +196,8 @@ void HelicopterAI::Shoot(const Handle<MonsterAI>& monster) {
 }
 
 void HelicopterAI::StopMove() {
+    // A hover, not a glide on past the point where it stopped.
+    agent->Halt();
     agent->SetStopped(true);
     isMove = false;
 }

@@ -19,6 +19,9 @@ enum class HELICOPTER_ACTION_TYPE { APPEAR, DISSAPPEAR, ATTACK_MONSTER };
 /// to where it came from after its last shot.
 class HelicopterAI final : public Component {
 public:
+    /// The sound that loops while any helicopter flies.
+    static constexpr const char* RotorSound = "Rotor";
+
     static void Describe(TypeBuilder<HelicopterAI>& type);
 
     void SetCurrentActionType(HELICOPTER_ACTION_TYPE type);
@@ -38,6 +41,8 @@ public:
     void RotateToTarget(const Transform& target);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
     Routine CoroShootMonster();

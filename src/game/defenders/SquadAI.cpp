@@ -7,6 +7,7 @@
 #include "game/defenders/Firearms.h"
 #include "game/defenders/Squad.h"
 #include "game/defenders/UnitAI.h"
+#include "game/monster/MonsterAI.h"
 
 namespace fennick::game {
 
@@ -76,6 +77,11 @@ void SquadAI::MoveToMonster(MonsterAI& monster) {
 }
 
 void SquadAI::AttackMonster(MonsterAI& monster) {
+    // Once the monster has fallen or won, the battle is over and the soldiers hold their fire.
+    const MONSTER_ACTION_TYPE state = monster.GetCurrentActionType();
+    if (state == MONSTER_ACTION_TYPE::DEATH || state == MONSTER_ACTION_TYPE::MONSTER_WIN) {
+        return;
+    }
     if (glm::distance(GetTransform().Position(), MonsterBody(monster).Position()) > maxAttackDistance) {
         SetCurrentActionType(SQUAD_ACTION_TYPE::MOVE);
         return;

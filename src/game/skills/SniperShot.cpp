@@ -16,6 +16,7 @@
 #include "game/skills/SkillEnumReward.h"
 #include "presentation/effects/ParticleManager.h"
 #include "presentation/haptics/VibrationManager.h"
+#include "presentation/sound/SoundPlayer.h"
 
 #include <fmt/format.h>
 
@@ -146,6 +147,7 @@ void SniperShot::OnPointerDown(const PointerEvent&) {
     if (!_isActive || !camera) {
         return;
     }
+    presentation::SoundPlayer::PlaySoundFx(ShotSound);
     const Ray ray = camera->ScreenRay(ScopeScreenPoint());
     // The query lists its hits nearest first, so a shot never passes through one thing to hurt another behind it.
     const std::vector<CastHit> hits = Physics::Get().CastRayAll(ray, 100, {.triggers = false});

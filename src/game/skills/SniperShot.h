@@ -16,6 +16,9 @@ class SkillEnumReward;
 /// the first monster or soldier on the line of fire, or breaks the first building.
 class SniperShot final : public Component, public PointerListener {
 public:
+    /// Sounds at each shot, hit or miss.
+    static constexpr const char* ShotSound = "SniperShot";
+
     static void Describe(TypeBuilder<SniperShot>& type);
 
     void Show();

@@ -10,12 +10,13 @@ namespace fennick::game {
 class TutButton;
 class TutControl;
 
-/// One step of the tutorial: the button to press, and how often.
+/// One step of the tutorial: the button to press, how often, and what the hint says it does.
 struct TutStep {
     static void Describe(TypeBuilder<TutStep>& type);
 
     Handle<TutButton> _tutButton;
     int _needToClick = 1;
+    std::string _hint;
 };
 
 /// A button that the tutorial knows: locked while the tutorial runs unless it is to be pressed, and counting its

@@ -13,7 +13,9 @@ using events::LevelEnum;
 using events::TutorEnum;
 
 void TutStep::Describe(TypeBuilder<TutStep>& type) {
-    type.Field("_tutButton", &TutStep::_tutButton).Field("_needToClick", &TutStep::_needToClick);
+    type.Field("_tutButton", &TutStep::_tutButton)
+        .Field("_needToClick", &TutStep::_needToClick)
+        .Field("_hint", &TutStep::_hint);
 }
 
 void TutControl::Describe(TypeBuilder<TutControl>& type) {
@@ -56,7 +58,7 @@ void TutControl::ActivateTutStep() {
     const TutStep& step = _tutSteps[static_cast<std::size_t>(_currentStep)];
     step._tutButton->Activate(step);
     if (_clickHand) {
-        _clickHand->Show(step._tutButton->GetTransform().Position());
+        _clickHand->Show(step._tutButton->GetTransform(), step._hint);
     }
 }
 

@@ -30,10 +30,28 @@ Matrix4 ScreenToSight(const WorldView& view) {
     return glm::transpose(view.worldToView) * Compose({}, {}, {spread, 1});
 }
 
-/// True for the usual view down on a town, where clearing the screen does for a sky.
+/// True for a view down on a town with no far ground, where clearing the screen does for a sky.
 bool IsSkyPlain(const WorldView& view) {
     const Vector3 rise = glm::row(ScreenToSight(view), 1);
-    return view.sky.ground == view.sky.horizon && std::abs(rise.x) + std::abs(rise.y) + rise.z <= 0;
+    return !view.ground.isEnabled && view.sky.ground == view.sky.horizon &&
+           std::abs(rise.x) + std::abs(rise.y) + rise.z <= 0;
+}
+
+/// The far ground as the surface shader lights a face turned up in the sun, so that it matches the ground laid
+/// in the scene.
+Vector3 LitFarGround(const WorldView& view) {
+    const float sunward = (view.sun.rotation * -Axis::Forward).y;
+    const Vector3 ambient = Linear(view.ambient.sky) * (0.92f + 0.16f * sunward);
+    const Vector3 light = ambient + Linear(view.sun.color) * view.sun.intensity * std::max(sunward, 0.0f);
+    const Color& color = view.ground.color;
+    return Vector3(color.r, color.g, color.b) * glm::sqrt(light);
+}
+
+/// The camera's place with a w of 1, or for an orthographic camera the way back along its sight with a w of 0.
+Vector4 EyeOf(const WorldView& view) {
+    const Matrix4 viewToWorld = glm::inverse(view.worldToView);
+    const bool isPerspective = view.viewToClip[3][3] == 0;
+    return isPerspective ? viewToWorld[3] : -viewToWorld[2];
 }
 
 void SetFrameUniforms(const GlProgram& program, const DrawList& list) {
@@ -44,6 +62,8 @@ void SetFrameUniforms(const GlProgram& program, const DrawList& list) {
     program.Set("sunLight", Linear(view.sun.color) * view.sun.intensity);
     program.Set("skyLight", Linear(view.ambient.sky));
     program.Set("groundLight", Linear(view.ambient.ground));
+    program.Set("rimLight", Linear(view.ambient.rim));
+    program.Set("eye", EyeOf(view));
     program.Set("fogColor", view.fog.color);
     program.Set("fogRamp", view.fog.isEnabled ? Ramp(view.fog.startDistance, view.fog.endDistance) : Vector2());
     if (list.shadow) {
@@ -135,6 +155,13 @@ void WorldPass::DrawSky(const WorldView& view) {
     _skyProgram.Set("zenith", view.sky.zenith);
     _skyProgram.Set("horizon", view.sky.horizon);
     _skyProgram.Set("ground", view.sky.ground);
+    _skyProgram.Set("clipToWorld", glm::inverse(view.viewToClip * view.worldToView));
+    _skyProgram.Set("depthRow", glm::row(view.worldToView, 2));
+    _skyProgram.Set("fogColor", view.fog.color);
+    _skyProgram.Set("fogRamp", view.fog.isEnabled ? Ramp(view.fog.startDistance, view.fog.endDistance) : Vector2());
+    _skyProgram.Set("hasGround", view.ground.isEnabled ? 1.0f : 0.0f);
+    _skyProgram.Set("groundHeight", view.ground.height);
+    _skyProgram.Set("groundColor", LitFarGround(view));
     glBindVertexArray(_noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -15,8 +15,8 @@ layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
 
 uniform mat4 worldToClip, worldToShadow;
-uniform vec4 depthRow;
-uniform vec3 toSun, sunLight, skyLight, groundLight;
+uniform vec4 depthRow, eye;
+uniform vec3 toSun, sunLight, skyLight, groundLight, rimLight;
 uniform vec2 fogRamp, shadowRamp;
 uniform float shadowPixel;
 
@@ -40,7 +40,14 @@ void main() {
     float sunward = dot(facing, toSun);
     // Walls in the shade get a little more light the more they turn to the sun, or they would all look alike.
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (0.92 + 0.16 * sunward);
-    vec3 inSun = shaded.rgb * sqrt(ambient + sunLight * max(sunward, 0.0));
+    // Less of the sky reaches the foot of a wall, which sets things on the ground.
+    float foot = (1.0 - abs(facing.y)) * (1.0 - clamp(world.y * 0.3, 0.0, 1.0));
+    ambient *= 1.0 - 0.45 * foot;
+    // Sides seen edge on catch a little more of the sky, which lifts rounded things off what is behind them. Faces
+    // turned up get none, so that the ground stays even.
+    float edgeOn = 1.0 - clamp(dot(facing, normalize(eye.xyz - world.xyz * eye.w)), 0.0, 1.0);
+    ambient += rimLight * (edgeOn * edgeOn * edgeOn * (1.0 - max(facing.y, 0.0)));
+    vec3 inSun = shaded.rgb * sqrt(ambient + sunLight * max(sunward, 0.0) * (1.0 - 0.2 * foot));
     shaded.rgb *= sqrt(ambient);
     sunGain = inSun - shaded.rgb;
     // Looking up the shadow a little way off the surface keeps it from shading itself.
@@ -109,24 +116,40 @@ inline constexpr std::string_view DepthFragment = "void main() {}";
 
 /// One triangle that covers the screen, at the far plane.
 inline constexpr std::string_view SkyVertex = R"(
-uniform mat4 screenToSight;
+uniform mat4 screenToSight, clipToWorld;
 out vec3 sight;
+out vec4 nearPoint, farPoint;
 
 void main() {
     vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
     sight = mat3(screenToSight) * vec3(corner, 1.0);
+    nearPoint = clipToWorld * vec4(corner, -1.0, 1.0);
+    farPoint = clipToWorld * vec4(corner, 1.0, 1.0);
 })";
 
+/// Below the horizon the sight may meet the far ground, which takes the fog as the surfaces do.
 inline constexpr std::string_view SkyFragment = R"(
-uniform vec4 zenith, horizon, ground;
+uniform vec4 zenith, horizon, ground, fogColor, depthRow;
+uniform vec3 groundColor;
+uniform vec2 fogRamp;
+uniform float groundHeight, hasGround;
 in vec3 sight;
+in vec4 nearPoint, farPoint;
 out vec4 pixel;
 
 void main() {
     float height = normalize(sight).y;
     float nearness = 1.0 - abs(height);
-    pixel = vec4(mix(height > 0.0 ? zenith.rgb : ground.rgb, horizon.rgb, nearness * nearness * nearness), 1.0);
+    vec3 color = mix(height > 0.0 ? zenith.rgb : ground.rgb, horizon.rgb, nearness * nearness * nearness);
+    vec3 from = nearPoint.xyz / nearPoint.w;
+    vec3 along = farPoint.xyz / farPoint.w - from;
+    if (hasGround > 0.0 && from.y > groundHeight && along.y < 0.0) {
+        vec3 hit = from + along * ((groundHeight - from.y) / along.y);
+        float fog = clamp(dot(depthRow, vec4(hit, 1.0)) * fogRamp.x + fogRamp.y, 0.0, 1.0);
+        color = mix(groundColor, fogColor.rgb, fog);
+    }
+    pixel = vec4(color, 1.0);
 })";
 
 } // namespace fennick::platform::shaders

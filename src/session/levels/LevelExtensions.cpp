@@ -47,12 +47,36 @@ void SkyboxLevelExtension::Describe(TypeBuilder<SkyboxLevelExtension>& type) {
     type.Namespace(Namespace).Base<ILevelExtensionData>().Field("_material", &SkyboxLevelExtension::_material);
 }
 
+void EnvironmentLevelExtension::Describe(TypeBuilder<EnvironmentLevelExtension>& type) {
+    type.Namespace(Namespace).Base<ILevelExtensionData>().Field("_colors", &EnvironmentLevelExtension::_colors);
+}
+
 void VisualLevelExtension::Describe(TypeBuilder<VisualLevelExtension>& type) {
     type.Namespace(Namespace).Base<ILevelExtensionData>().Field("_targetVisual", &VisualLevelExtension::_targetVisual);
 }
 
 void VisualLevelExtension::Apply() {
     presentation::VisualManager::SetSelectedVisual(_targetVisual);
+}
+
+void LevelLook::Describe(TypeBuilder<LevelLook>& type) {
+    type.Namespace(Namespace).Field("AdditionsData", &LevelLook::_additionsData);
+}
+
+void LevelLook::OnEnable() {
+    for (const LevelDataBase::AdditionData& addition : _additionsData) {
+        if (addition.ExtensionData) {
+            addition.ExtensionData->Apply();
+        }
+    }
+}
+
+void LevelLook::OnDisable() {
+    for (const LevelDataBase::AdditionData& addition : _additionsData) {
+        if (addition.ExtensionData) {
+            addition.ExtensionData->Clear();
+        }
+    }
 }
 
 } // namespace fennick::session

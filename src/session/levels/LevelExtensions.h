@@ -6,7 +6,8 @@
 #include "presentation/visual/VisualData.h"
 #include "session/levels/LevelDataBase.h"
 
-// The changes to the scene's look that a level may carry. Fog and sky stay as the last level set them.
+// The changes to the scene's look that a level may carry. Fog and sky stay as the last level set them; the
+// environment's colours go with their level.
 
 namespace fennick::session {
 
@@ -50,6 +51,20 @@ private:
     Asset<SkyMaterial> _material;
 };
 
+/// Puts the level's colours over the environment's own while the level is shown.
+class EnvironmentLevelExtension final : public ILevelExtensionData {
+public:
+    static void Describe(TypeBuilder<EnvironmentLevelExtension>& type);
+
+    void Apply() override { _key = Environment::Get().PutOnColors(_colors); }
+    /// Leaves the colours of a level that was put on since.
+    void Clear() override { Environment::Get().TakeOffColors(std::exchange(_key, 0)); }
+
+private:
+    PlaceColors _colors;
+    int _key = 0;
+};
+
 /// Dresses the game in a look of its own while the level is shown.
 class VisualLevelExtension final : public ILevelExtensionData {
 public:
@@ -61,6 +76,19 @@ public:
 
 private:
     Asset<presentation::VisualData> _targetVisual;
+};
+
+/// Applies extensions while its object is enabled and clears them when it is disabled, for a level that is a
+/// template spawned as it is rather than data that a generator builds.
+class LevelLook final : public Component {
+public:
+    static void Describe(TypeBuilder<LevelLook>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<LevelDataBase::AdditionData> _additionsData;
 };
 
 } // namespace fennick::session

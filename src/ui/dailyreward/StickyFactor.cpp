@@ -5,6 +5,7 @@
 #include "meta/upgrades/IUpgradeHolder.h"
 #include "persistence/config/ConfigAttributes.h"
 #include "persistence/saving/SaveManager.h"
+#include "presentation/sound/SoundPlayer.h"
 #include "ui/dailyreward/RewardUpgrade.h"
 #include "ui/dailyreward/StickyFactorPopup.h"
 
@@ -176,6 +177,8 @@ void StickyFactorPopup::EarnReward() {
 
 void StickyFactorPopup::CollectButton() {
     if (CanEarn()) {
+        // Closing clicks of itself.
+        presentation::SoundPlayer::PlaySoundFx("Click");
         EarnReward();
     } else {
         Close();

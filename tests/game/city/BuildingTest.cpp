@@ -1,12 +1,18 @@
 #include "game/city/Building.h"
 
 #include "../CityTest.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/city/Trap.h"
 #include "game/damage/DestroyableProp.h"
+#include "presentation/sound/SoundConfig.h"
+#include "presentation/sound/SoundFx.h"
+
+#include <filesystem>
 
 namespace fennick::game {
 namespace {
@@ -103,6 +109,57 @@ TEST_F(BuildingTest, AShippedCarIsFlungOnceByTheMonstersTouch) {
     const Handle<SceneObject> gone = &car;
     RunFor(4.2);
     EXPECT_FALSE(gone);
+}
+
+TEST_F(BuildingTest, EveryShippedBuildingSoundsItsCollapseOnceWhenItBurstsAndLeavesRubbleWhereItStood) {
+    // A library of the one key, with the longest of the shipped clips, so that only the collapse sounds and it
+    // sounds through the test's steps.
+    Asset<SoundClip> longest;
+    for (const auto& entry : Assets::Get().Load<presentation::SoundConfig>("Configs/SoundConfig").GetAllSound()) {
+        for (const Asset<SoundClip>& clip : entry.Clips()) {
+            if (clip && (!longest || clip->Length() > longest->Length())) {
+                longest = clip;
+            }
+        }
+    }
+    ASSERT_TRUE(longest);
+    ASSERT_GT(longest->Length(), 0.15f);
+    WriteAsset("Test/Sounds", fmt::format(R"({{"type": "SoundConfig", "_sounds": [
+        {{"Key": "Collapse", "Clips": ["{}"]}}]}})",
+                                          longest->Path()));
+    Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
+                             "_library": {"asset": "Test/Sounds"}}]})");
+    Spawn(
+        R"({"layer": "Ground", "components": [{"type": "BoxCollider", "size": [40, 1, 40], "center": [0, -0.5, 0]}]})");
+    auto sounding = [] {
+        return std::ranges::count_if(World::Get().FindAll<presentation::SoundFx>(),
+                                     [](const auto& fx) { return fx->GetAudioSource()->IsPlaying(); });
+    };
+    int buildings = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "assets/Templates/City")) {
+        const std::string path = "Templates/City/" + file.path().stem().string();
+        const SceneObject& original = Assets::Get().Load<Template>(path).Root();
+        if (!original.Find<Building>() || original.Find<Trap>()) {
+            continue;
+        }
+        SCOPED_TRACE(path);
+        SceneObject& house = Instantiate(Assets::Get().Load<Template>(path));
+        Step(2);
+        const auto before = sounding();
+        house.Require<Building>().DestroyBuilding();
+        Step();
+        EXPECT_EQ(sounding(), before + 1);
+        const Handle<SceneObject> rubble = house.FindChild("Model")->FindChild("Parts")->FindChild("Rubble");
+        ASSERT_TRUE(rubble);
+        EXPECT_TRUE(rubble->IsActiveInHierarchy());
+        house.Require<Building>().DestroyBuilding();
+        Step();
+        EXPECT_EQ(sounding(), before + 1) << "it bursts once";
+        Destroy(house);
+        RunFor(longest->Length() + 0.1f);
+        ++buildings;
+    }
+    EXPECT_GT(buildings, 30);
 }
 
 } // namespace

@@ -136,13 +136,27 @@ TEST_F(SquadTest, AHelicopterFliesInFastFiresEightEqualShotsAndLeaves) {
     EXPECT_LT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 19 + 1)
         << "the 52 units in at up to 1000 a second";
     EXPECT_EQ(agent.Speed(), 8) << "and near the monster at its own speed";
+    // Each of its shots, as the monster's health drops.
     std::vector<int> hits;
-    for (int frame = 0, health = MonsterHealth(); frame < 12 * 60; ++frame) {
+    int health = MonsterHealth();
+    const auto step = [&] {
         Step();
         if (MonsterHealth() != health) {
             hits.push_back(health - MonsterHealth());
             health = MonsterHealth();
         }
+    };
+    for (int frame = 0; frame < 300 && helicopter->GetCurrentActionType() == HELICOPTER_ACTION_TYPE::APPEAR; ++frame) {
+        step();
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+    }
+    ASSERT_EQ(helicopter->GetCurrentActionType(), HELICOPTER_ACTION_TYPE::ATTACK_MONSTER);
+    EXPECT_GT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 6)
+        << "it hovers at its attack distance, not over the monster's head";
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        step();
     }
     ASSERT_THAT(hits, SizeIs(8));
     EXPECT_THAT(hits, Each(Eq(hits[0])));

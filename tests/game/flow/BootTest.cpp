@@ -41,15 +41,17 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     ASSERT_THAT(_publisher->starts, SizeIs(1));
     EXPECT_EQ(_publisher->starts[0].levelId, "level_0");
 
-    // The scene's wiring: after the cut scene, the interface shows and the hand points at the squad button, while
-    // the coin skills wait for the tutorial to end.
+    // The scene's wiring: after the cut scene, the interface shows and the hand points at the middle of the squad
+    // button, while the coin skills wait for the tutorial to end.
     const Handle<SceneObject> hud = FindNamed("InGameUI");
     EXPECT_FALSE(hud);
     events::EventManager::Invoke(events::LevelEnum::CutSceneEnded);
     ASSERT_TRUE(FindNamed("InGameUI"));
     const Handle<SceneObject> finger = FindNamed("Finger");
     ASSERT_TRUE(finger);
-    EXPECT_THAT(finger->GetTransform().Position(), IsNear(FindNamed("Squad")->GetTransform().Position()));
+    const SceneObject& squad = *FindNamed("Squad");
+    EXPECT_THAT(finger->GetTransform().Position(),
+                IsNear(squad.GetTransform().ToWorld(Vector3(squad.Require<AnchoredRect>().Area().Center(), 0))));
     EXPECT_FALSE(FindNamed("Mines")->Require<Button>().IsInteractable());
     EXPECT_FALSE(FindNamed("Helicopter")->Require<Button>().IsInteractable());
     events::EventManager::Invoke(events::LevelEnum::EndLevel);

@@ -41,8 +41,8 @@ protected:
 TEST_F(MonsterPopupsTest, TheWinPopupOpensOnceTheDeathClipHasRun) {
     Step();
     _monster->GetHealth().DealDamage(_monster->GetHealth().GetMaxValue());
-    RunFor(1.7);
-    EXPECT_FALSE(_manager->IsOpened()) << "the clip runs 1.8 s";
+    RunFor(2.2);
+    EXPECT_FALSE(_manager->IsOpened()) << "the clip runs 2.3 s";
     RunFor(0.3);
     EXPECT_TRUE(_manager->IsOpened());
     RunFor(0.5);

@@ -89,6 +89,55 @@ TEST_P(MonsterTemplatesTest, AShotThatPassesOverTriggersHitsItsSolidBody) {
     EXPECT_TRUE(body.Body()->Owner().Find<MonsterAI>());
 }
 
+TEST_P(MonsterTemplatesTest, EachClipSoundsWhereItHappensAndEveryBlowWhereTheSwingHits) {
+    // Each sound's object also shows a flag when its sound is played, so that the moments can be read.
+    std::string flagged;
+    for (const char* sound : {"Roar", "Step", "Blow", "Die"}) {
+        flagged += fmt::format(
+            R"({{"name": "{}", "components": [{{"type": "SendResponseEventAction",
+                "_onFire": [{{"target": "Flag", "operation": "SetActive", "argument": true}}]}}],
+                "children": [{{"name": "Flag", "active": false}}]}},)",
+            sound);
+    }
+    flagged.pop_back();
+    SceneObject& monster = Spawn(fmt::format(
+        R"({{"template": "Templates/Monsters/{}", "components": [{{"type": "MonsterAI", "enabled": false}},
+            {{"type": "MonsterAnimations", "enabled": false}}], "children": [{}]}})",
+        GetParam(), flagged));
+    Animator& animator = monster.Require<Animator>();
+
+    // The moments, from the play, at which the sound's flag went up within that many seconds.
+    const auto heard = [&](const char* state, const char* sound, double seconds) {
+        SceneObject& flag = *monster.FindChild(sound)->FindChild("Flag");
+        flag.SetActive(false);
+        animator.Play(state);
+        std::vector<double> moments;
+        for (double time = FrameSeconds; time < seconds + 1e-9; time += FrameSeconds) {
+            Step();
+            if (flag.IsActive()) {
+                moments.push_back(time);
+                flag.SetActive(false);
+            }
+        }
+        return moments;
+    };
+
+    // The code deals each blow half a second into the swing (and two frames, before it starts counting).
+    for (const char* attack : {"attack1", "attack2", "attack3", "specialattack"}) {
+        const std::vector<double> blows = heard(attack, "Blow", 1);
+        ASSERT_THAT(blows, SizeIs(1)) << attack;
+        EXPECT_NEAR(blows[0], 0.5, 2 * FrameSeconds) << attack;
+    }
+    EXPECT_THAT(heard("win", "Roar", 2), ElementsAre(DoubleNear(0.3, 2 * FrameSeconds)));
+    EXPECT_THAT(heard("dead", "Die", 2), ElementsAre(DoubleNear(0.05, 2 * FrameSeconds)));
+    // A heavy step at each footfall: two in every cycle of the walk.
+    const std::vector<double> steps = heard("walk", "Step", 3);
+    ASSERT_THAT(steps, SizeIs(AllOf(Ge(4U), Le(5U))));
+    for (std::size_t i = 2; i < steps.size(); ++i) {
+        EXPECT_NEAR(steps[i] - steps[i - 1], steps[1] - steps[0], 2 * FrameSeconds);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, MonsterTemplatesTest, Values("Cthulhu", "Monkey", "Tuvvy"));
 
 TEST_F(MonsterTemplatesTest, TheShippedSpawnerBringsAnyOfTheThreeAndTuvvyFirst) {

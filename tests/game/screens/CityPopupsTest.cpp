@@ -150,7 +150,7 @@ TEST_F(CityPopupsTest, ALossPaysLessAndMovesOnAsAWinDoes) {
 
 TEST_F(CityPopupsTest, TheSettingsTogglesMuteAtOnceAndAfterARestart) {
     SceneObject& music = Spawn(R"({"name": "Tune", "components": [{"type": "AudioSource",
-        "clip": "Sounds/Chime", "loop": true}, {"type": "BackgroundMusic"}]})");
+        "clip": "Sounds/Click", "loop": true}, {"type": "BackgroundMusic"}]})");
     _game->GetLevelsHandler().LoadPlayerBase();
     Settle();
     TapOn(*_start->FindChild("Gear"));
@@ -176,7 +176,7 @@ TEST_F(CityPopupsTest, TheSettingsTogglesMuteAtOnceAndAfterARestart) {
 
     Restart();
     SpawnCity();
-    Spawn(R"({"name": "Tune", "components": [{"type": "AudioSource", "clip": "Sounds/Chime", "loop": true},
+    Spawn(R"({"name": "Tune", "components": [{"type": "AudioSource", "clip": "Sounds/Click", "loop": true},
         {"type": "BackgroundMusic"}]})");
     _game->GetLevelsHandler().LoadPlayerBase();
     Settle();

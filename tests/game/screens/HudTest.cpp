@@ -1,6 +1,6 @@
 #include "../GameFixture.h"
 
-#include "engine/camera/Camera.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "events/channel/EventKeys.h"
 #include "game/city/Building.h"
@@ -88,7 +88,7 @@ TEST_F(HudTest, TheRowShowsOneStandingBuildingForEachKeyBuildingOfEveryCityAndDi
     }
 }
 
-TEST_F(HudTest, EachMonstersBarOverItsHeadFollowsItsHealthAndFacesTheCamera) {
+TEST_F(HudTest, EachMonstersBarStandsAtTheTopOfTheScreenAndFollowsItsHealth) {
     Boot();
     std::set<std::string> kinds;
     for (int city = 0; city < 5; ++city) {
@@ -103,18 +103,32 @@ TEST_F(HudTest, EachMonstersBarOverItsHeadFollowsItsHealthAndFacesTheCamera) {
         ASSERT_TRUE(bar);
         const Transform& fill = bar->FindChild("Back")->FindChild("Bar")->GetTransform();
         EXPECT_NEAR(fill.LocalScale().x, 1, 1e-4) << "full at the start";
-        EXPECT_GT(bar->GetTransform().Position().y, monster->Owner().GetTransform().Position().y + 9)
-            << "over its head";
+
+        // On a canvas of its own over the screen, centred near the top above the row of key buildings, wherever
+        // the monster walks.
+        const auto onScreen = [&] {
+            const AnchoredRect& back = bar->FindChild("Back")->Require<AnchoredRect>();
+            return Rect{*back.ToScreen(back.Area().min), *back.ToScreen(back.Area().max)};
+        };
+        const Rect shown = onScreen();
+        const Vector2 screen = Vector2(Screen::Get().Size());
+        EXPECT_TRUE(bar->Require<Canvas>().FillsScreen());
+        EXPECT_GE(shown.min.x, 0);
+        EXPECT_LE(shown.max.x, screen.x);
+        EXPECT_NEAR(shown.Center().x, screen.x / 2, screen.x * 0.05f);
+        EXPECT_LE(shown.max.y, screen.y);
+        EXPECT_GT(shown.min.y, screen.y * 0.85f) << "at the top";
+        const AnchoredRect& row = _row->Require<AnchoredRect>();
+        EXPECT_GT(shown.min.y, row.ToScreen(row.Area().max)->y) << "above the key buildings";
+        monster->Owner().GetTransform().SetPosition(monster->Owner().GetTransform().Position() + Vector3(6, 0, 4));
+        Step(2);
+        EXPECT_THAT(onScreen().min, IsNear(shown.min, 0.01f)) << "it stays put as the monster moves";
 
         Health& health = monster->GetHealth();
         health.DealDamage(health.GetMaxValue() / 4);
         Step(2);
         EXPECT_NEAR(fill.LocalScale().x, static_cast<float>(health.GetCurrentValue()) / health.GetMaxValue(), 1e-3);
         EXPECT_LT(fill.LocalScale().x, 0.8f);
-
-        const Handle<Camera> camera = Camera::Main();
-        ASSERT_TRUE(camera);
-        EXPECT_THAT(bar->GetTransform().Forward(), IsNear(camera->Owner().GetTransform().Forward(), 1e-3f));
 
         health.DealDamage(health.GetMaxValue());
         Step(2);

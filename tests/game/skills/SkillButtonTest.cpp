@@ -91,6 +91,54 @@ TEST_F(SkillButtonTest, ACooldownCountsDownAndTheCurrencyUnlocksTheButtonAgain) 
     EXPECT_EQ(*raised, 2);
 }
 
+TEST_F(SkillButtonTest, ItLooksReadyCoolingDownUnaffordableOrLockedAtAGlance) {
+    auto& button = SpawnButton<SkillButton>("Templates/UI/SkillButton", "SkillButton");
+    meta::Currency& gold = Assets::Get().Load<meta::Currency>("Currencies/Gold");
+    const SceneObject& object = button.Owner();
+    const Image& face = object.Require<Image>();
+    const Image& sweep = object.FindChild("Sweep")->Require<Image>();
+    const Text& price = Label(button, "Price/Count");
+    const Color own = face.GetColor();
+    const auto glowing = [&] { return object.FindChild("Glow")->IsActive(); };
+
+    EXPECT_EQ(button.Look(), SkillLook::Ready);
+    EXPECT_TRUE(glowing());
+    EXPECT_FALSE(sweep.IsEnabled());
+    const Color payable = price.GetColor();
+
+    Tap(Middle);
+    EXPECT_EQ(button.Look(), SkillLook::CoolingDown);
+    EXPECT_FALSE(glowing());
+    EXPECT_EQ(face.GetColor(), own) << "a cooling button keeps its colour under the sweep";
+    EXPECT_LT(object.FindChild("Icon")->Require<Image>().GetColor().a, 0.5f) << "its icon fades under the seconds";
+    ASSERT_TRUE(sweep.IsEnabled());
+    RunFor(1);
+    EXPECT_NEAR(sweep.FillAmount(), 2.0f / 3, 0.03f) << "the sweep gives back the share still to wait";
+    EXPECT_NE(price.GetColor(), payable) << "the gold is spent, so the price says it cannot be paid";
+    RunFor(2.1);
+
+    EXPECT_EQ(button.Look(), SkillLook::Unaffordable);
+    EXPECT_EQ(object.FindChild("Icon")->Require<Image>().GetColor().a, 1);
+    EXPECT_FALSE(sweep.IsEnabled());
+    EXPECT_FALSE(glowing());
+    EXPECT_NE(face.GetColor(), own);
+    EXPECT_GT(price.GetColor().r, price.GetColor().g + 0.3f) << "the price turns red";
+
+    gold.SetCount(100);
+    EXPECT_EQ(button.Look(), SkillLook::Ready);
+    EXPECT_EQ(face.GetColor(), own);
+    EXPECT_EQ(price.GetColor(), payable);
+
+    // Held by the tutorial, it is greyed whatever the player could pay.
+    button.SetEnabled(false);
+    EXPECT_EQ(button.Look(), SkillLook::Locked);
+    EXPECT_NE(face.GetColor(), own);
+    EXPECT_FALSE(glowing());
+    button.SetEnabled(true);
+    EXPECT_EQ(button.Look(), SkillLook::Ready);
+    EXPECT_TRUE(glowing());
+}
+
 TEST_F(SkillButtonTest, ANewLevelEndsACooldown) {
     auto& button = SpawnButton<SkillButton>("Templates/UI/SkillButton", "SkillButton");
     Assets::Get().Load<meta::Currency>("Currencies/Gold").SetCount(1000);

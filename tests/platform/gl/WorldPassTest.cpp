@@ -102,24 +102,41 @@ TEST_F(WorldPassTest, InstancesAreLitAsMergedMeshesAre) {
 }
 
 TEST_F(WorldPassTest, TheSunCastsAShadowWithASoftEdgeAndNoSpeckles) {
+    // Above the ground, where walls are lit evenly from their foot to their top.
+    const Vector3 up = {0, 10, 0};
+    Camera::Main()->GetTransform().SetPosition(Vector3(0, 0, -10) + up);
     Environment& environment = Environment::Get();
-    environment.sun = {.rotation = FromEuler({0, 45, 0}), .color = {1, 0, 0}, .shadowHeights = {-6, 6}};
+    environment.sun = {.rotation = FromEuler({0, 45, 0}), .color = {1, 0, 0}, .shadowHeights = {4, 16}};
     environment.ambient = {{0, 0, 0.5f}, {0, 0, 0.5f}};
-    Place("Quad", {}, Vector3(10), Color::White(), "");
-    MeshRenderer& caster = Place("Quad", {-6, 0, -7}, Vector3(2), Color::White(), "");
+    Place("Quad", up, Vector3(10), Color::White(), "");
+    MeshRenderer& caster = Place("Quad", Vector3(-6, 0, -7) + up, Vector3(2), Color::White(), "");
 
-    const Vector3 sunny = ColorAt({-3, 3, 0});
+    const Vector3 sunny = ColorAt(Vector3(-3, 3, 0) + up);
     EXPECT_GT(sunny.r, 0.7f);
-    EXPECT_THAT(ColorAt({1, 0, 0}), Is(0, 0, 0.5f));
+    EXPECT_THAT(ColorAt(Vector3(1, 0, 0) + up), Is(0, 0, 0.5f));
     int halfLit = 0;
     for (float x = 1; x < 4; x += 0.05f) {
-        halfLit += std::abs(ColorAt({x, 0, 0}).r / sunny.r - 0.5f) < 0.45f;
-        ASSERT_EQ(ColorAt({x, 3, 0}), sunny);
+        halfLit += std::abs(ColorAt(Vector3(x, 0, 0) + up).r / sunny.r - 0.5f) < 0.45f;
+        ASSERT_EQ(ColorAt(Vector3(x, 3, 0) + up), sunny);
     }
     EXPECT_THAT(halfLit, AllOf(Ge(2), Le(10)));
 
     caster.SetCastsShadow(false);
-    EXPECT_EQ(ColorAt({1, 0, 0}), sunny);
+    EXPECT_EQ(ColorAt(Vector3(1, 0, 0) + up), sunny);
+}
+
+TEST_F(WorldPassTest, TheRimLightsSidesSeenEdgeOnAndNotThoseSeenFaceOn) {
+    Environment& environment = Environment::Get();
+    environment.sun = {.rotation = FromEuler({90, 0, 0}), .intensity = 0, .shadowDistance = 0};
+    environment.ambient = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
+    Place("Quad", {-2, 0, 0}, Vector3(2), Color::White(), "");
+    Place("Quad", {2, 0, 0}, Vector3(2), Color::White(), "").GetTransform().SetRotation(FromEuler({0, 70, 0}));
+    const Vector3 faceOn = ColorAt({-2, 0, 0});
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(faceOn, 0.01f));
+
+    environment.ambient.rim = {0.6f, 0.6f, 0.6f};
+    EXPECT_THAT(ColorAt({-2, 0, 0}), IsNear(faceOn, 0.01f));
+    EXPECT_GT(ColorAt({2, 0, 0}).r, faceOn.r + 0.05f);
 }
 
 TEST_F(WorldPassTest, FogThickensWithDepthAndTheSkyShadesFromTheHorizon) {
@@ -143,6 +160,59 @@ TEST_F(WorldPassTest, FogThickensWithDepthAndTheSkyShadesFromTheHorizon) {
     EXPECT_THAT(ColorAt({0, -50, -9}), Is(1, 0, 0));
     Camera::Main()->GetTransform().LookAt({0, -1, 0});
     EXPECT_GT(ColorAt({0, 4, 0}).b, 0.5f);
+}
+
+TEST_F(WorldPassTest, TheFarGroundGoesOnFromTheLaidGroundUnseenAndMeltsIntoTheFog) {
+    Camera& camera = *Camera::Main();
+    camera.SetProjection(Projection::Perspective);
+    camera.GetTransform().SetPosition({0, 4, -10});
+    camera.GetTransform().LookAt({0, 0, 0});
+    Environment& environment = Environment::Get();
+    environment.sun.shadowDistance = 0;
+    const Color earth = {0.5f, 0.6f, 0.3f};
+    Place("Quad", {}, Vector3(4), earth, "").GetTransform().SetRotation(FromEuler({90, 0, 0}));
+    const Vector3 laid = ColorAt({});
+    EXPECT_GT(laid.g, 0.3f);
+    EXPECT_THAT(ColorAt({3.5f, 0, 0}), Is(0, 0, 0)) << "the sky's colour below the horizon";
+
+    environment.ground = {.isEnabled = true, .color = earth};
+    EXPECT_THAT(ColorAt({3.5f, 0, 0}), IsNear(laid, 0.01f));
+    EXPECT_THAT(ColorAt({0, 0, -6.6f}), IsNear(laid, 0.01f)) << "near the bottom of the screen";
+
+    environment.fog = {true, {1, 0, 1}, 20, 30};
+    EXPECT_THAT(ColorAt({3.5f, 0, 0}), IsNear(laid, 0.01f));
+    EXPECT_THAT(ColorAt({20, 0, 200}), Is(1, 0, 1));
+    camera.GetTransform().SetPosition({0, -1, -10});
+    camera.GetTransform().LookAt({20, -3, 200});
+    EXPECT_THAT(ColorAt({20, -3, 200}), Is(0, 0, 0)) << "from below, the far ground is not there";
+}
+
+TEST_F(WorldPassTest, APlacesColoursStandInForTheEnvironmentsUntilTakenOff) {
+    Camera& camera = *Camera::Main();
+    camera.SetProjection(Projection::Perspective);
+    camera.GetTransform().SetPosition({0, 1, -10});
+    Environment& environment = Environment::Get();
+    environment.fog = {true, {0, 0, 0}, 10, 30};
+    environment.ground = {.isEnabled = true, .color = {1, 1, 1}};
+    Place("Quad", {-10, 1, 40}, Vector3(4), Color::White());
+    const int key =
+        environment.PutOnColors({.fog = Color(1, 0, 0), .zenith = Color(0, 0, 1), .ground = Color(0, 1, 0)});
+
+    const std::pair<Vector3, Vector3> cases[] = {
+        {{0, 50, -9}, {0, 0, 1}}, {{10, 1, 200}, {1, 0, 0}}, {{-10, 1, 40}, {1, 0, 0}}, {{0, 0, 500}, {1, 0, 0}}};
+    for (const auto& [point, color] : cases) {
+        camera.GetTransform().LookAt(point);
+        EXPECT_THAT(ColorAt(point), IsNear(color, 0.03f)) << point.x << ", " << point.y << ", " << point.z;
+    }
+    const Vector3 near = ColorAt({0, 0, -5});
+    EXPECT_GT(near.g, 0.5f);
+    EXPECT_LT(near.r + near.b, 0.1f);
+
+    environment.TakeOffColors(key);
+    for (const Vector3& point : {Vector3(10, 1, 200), Vector3(-10, 1, 40), Vector3(0, 0, 500)}) {
+        camera.GetTransform().LookAt(point);
+        EXPECT_THAT(ColorAt(point), Is(0, 0, 0));
+    }
 }
 
 TEST_F(WorldPassTest, EdgesAreSmooth) {

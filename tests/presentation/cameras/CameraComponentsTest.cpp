@@ -6,6 +6,7 @@
 #include "events/channel/EventKeys.h"
 #include "events/channel/EventManager.h"
 #include "presentation/PresentationTypes.h"
+#include "presentation/cameras/CameraShake.h"
 #include "presentation/cameras/CameraTweaks.h"
 #include "presentation/cameras/CullingMaskSwitcher.h"
 #include "presentation/cameras/PlayerDeathCameraShake.h"
@@ -180,6 +181,35 @@ TEST_F(CameraComponentsTest, AShakeFollowsItsCurveInRealTimeAndEndsAtRest) {
     Step();
     EXPECT_EQ(empty.Owner().Require<CameraNoise>().Amplitude(), 0.5f);
     EXPECT_FALSE(empty.IsShaking());
+}
+
+TEST_F(CameraComponentsTest, HeavyThingsShakeTheCameraForAMomentAndAShakeCutShortEnds) {
+    SceneObject& camera = Spawn(R"({"components": [{"type": "VirtualCamera"},
+        {"type": "CameraShake", "_fadeSeconds": 0.5, "_most": 2}]})");
+    const CameraNoise& noise = camera.Require<CameraNoise>();
+    SceneObject& step = Spawn(R"({"components": [{"type": "ShakeCameraAction", "_amplitude": 1.5}]})");
+    auto& action = step.Require<ShakeCameraAction>();
+    EXPECT_EQ(noise.Amplitude(), 0) << "still until shaken";
+
+    // Scaled time does not slow the fade, and blows that come together add up to the most.
+    Time::Get().SetScale(0.25f);
+    action.Fire();
+    EXPECT_EQ(noise.Amplitude(), 1.5f);
+    action.Fire();
+    EXPECT_EQ(noise.Amplitude(), 2);
+    RunFor(0.25);
+    EXPECT_NEAR(noise.Amplitude(), 1, 0.1f);
+    RunFor(0.3);
+    EXPECT_EQ(noise.Amplitude(), 0);
+
+    action.Fire();
+    camera.SetActive(false);
+    camera.SetActive(true);
+    EXPECT_EQ(noise.Amplitude(), 0);
+    Step(3);
+    EXPECT_EQ(noise.Amplitude(), 0);
+    action.Fire();
+    EXPECT_EQ(noise.Amplitude(), 1.5f) << "shakes again after its object came back";
 }
 
 TEST_F(CameraComponentsTest, TheCutSceneHasACullingMaskOfItsOwn) {

@@ -16,10 +16,22 @@ namespace {
 
 using namespace testing;
 
-/// With the shipped clips: "Sounds/Click" lasts 0.05 s, "Sounds/Thud" 0.1 s and "Sounds/Chime" 0.25 s.
+/// The keys of the game's code, each with clips of a known length: "Sounds/Click" lasts 0.05 s, "Sounds/Thud" 0.1 s
+/// and "Sounds/Chime" 0.25 s.
+constexpr std::string_view FixtureLibrary = R"([{"Key": "Click", "Volume": 0.3, "Clips": ["Sounds/Click"]},
+    {"Key": "Win", "Volume": 0.5, "Clips": ["Sounds/Chime"]}, {"Key": "Lose", "Volume": 0.5, "Clips": ["Sounds/Thud"]},
+    {"Key": "Shot", "Volume": 0.3, "Clips": ["Sounds/Thud", "Sounds/Click"]},
+    {"Key": "EnemyHit", "Volume": 0.3, "Clips": ["Sounds/Click"]},
+    {"Key": "EnemyDie", "Volume": 0.4, "Clips": ["Sounds/Thud"]},
+    {"Key": "Upgrade_Successful", "Volume": 0.4, "Clips": ["Sounds/Chime"]}])";
+
+/// With the clips of the test fixtures, in front of the shipped assets.
 class SoundSystemTest : public EngineTest {
 protected:
-    void Configure(EngineOptions& options) override { options.assetFolders.push_back(SourceFolder() / "assets"); }
+    void Configure(EngineOptions& options) override {
+        options.assetFolders.push_back(SourceFolder() / "tests/fixtures");
+        options.assetFolders.push_back(SourceFolder() / "assets");
+    }
 
     void Install(Engine&, TypeRegistry& types) override {
         events::RegisterTypes(types);
@@ -27,16 +39,11 @@ protected:
         RegisterTypes(types);
     }
 
-    /// A system with the shipped library, or with `sounds` as its library.
-    SoundSystem& System(std::string_view sounds = {}) {
-        std::string library = R"({"asset": "Configs/SoundConfig"})";
-        if (!sounds.empty()) {
-            WriteAsset("Configs/TestSounds", fmt::format(R"({{"type": "SoundConfig", "_sounds": {}}})", sounds));
-            library = R"({"asset": "Configs/TestSounds"})";
-        }
-        return Spawn(fmt::format(R"({{"components": [{{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
-                                      "_library": {}}}]}})",
-                                 library))
+    /// A system with `sounds` as its library.
+    SoundSystem& System(std::string_view sounds = FixtureLibrary) {
+        WriteAsset("Configs/TestSounds", fmt::format(R"({{"type": "SoundConfig", "_sounds": {}}})", sounds));
+        return Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
+                                         "_library": {"asset": "Configs/TestSounds"}}]})")
             .Require<SoundSystem>();
     }
 
@@ -64,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(SoundSystemTest, EveryKeyOfTheShippedLibraryPlaysOnAFreshObjectThatGoesWhenItEnds) {
+TEST_F(SoundSystemTest, EveryKeyPlaysOnAFreshObjectThatGoesWhenItEnds) {
     System();
     for (const std::string key : {"Click", "Win", "Lose", "Shot", "EnemyHit", "EnemyDie", "Upgrade_Successful"}) {
         SoundPlayer::PlaySoundFx(key);

@@ -72,21 +72,22 @@ TEST_F(DamageableTest, AnEnemySoundsAtEachHitAndCountsOneKillAtItsDeath) {
     EXPECT_THAT(Sounding(), IsEmpty()) << "a friendly hit is silent";
 
     enemy.DealDamage(1, Team::Player);
-    EXPECT_THAT(Sounding(), ElementsAre("Click"));
+    const auto hit = testing::StartsWith("EnemyHit");
+    EXPECT_THAT(Sounding(), ElementsAre(hit));
     enemy.DealDamage(5, Team::Player);
-    EXPECT_THAT(Sounding(), ElementsAre("Click", "Click", "Thud")) << "the hit, then the death";
+    EXPECT_THAT(Sounding(), ElementsAre(hit, hit, "EnemyDie")) << "the hit, then the death";
     EXPECT_EQ(EnemyKills(), 1);
     EXPECT_FALSE(enemy.IsAlive());
 
     enemy.DealDamage(5, Team::Player);
-    EXPECT_THAT(Sounding(), ElementsAre("Click", "Click", "Thud", "Click")) << "the dead still sound at a hit";
+    EXPECT_THAT(Sounding(), ElementsAre(hit, hit, "EnemyDie", hit)) << "the dead still sound at a hit";
     EXPECT_EQ(EnemyKills(), 1);
 
     Damageable& player = SpawnDamageable("Player", 1);
     player.DealDamage(1, Team::Enemy);
     EXPECT_FALSE(player.IsAlive());
     EXPECT_EQ(EnemyKills(), 1);
-    EXPECT_THAT(Sounding(), ElementsAre("Click", "Click", "Thud", "Click")) << "a player makes no sound";
+    EXPECT_THAT(Sounding(), ElementsAre(hit, hit, "EnemyDie", hit)) << "a player makes no sound";
 }
 
 TEST_F(DamageableTest, HitPointsStayWithinZeroAndTheMaximumAndReportWhatWasLost) {

@@ -183,7 +183,7 @@ TEST_F(GameSessionTest, OnlyTheFirstResultOfAGameCountsAndItsPopupComesLater) {
     EXPECT_THAT(Sounding(), IsEmpty());
     RunFor(0.2);
     EXPECT_THAT(Heard(), ElementsAre("OpenWinPopup 4 Coins"));
-    EXPECT_THAT(Sounding(), ElementsAre("Chime"));
+    EXPECT_THAT(Sounding(), ElementsAre("Win"));
     RunFor(5);
     EXPECT_THAT(Heard(), IsEmpty());
 
@@ -199,7 +199,7 @@ TEST_F(GameSessionTest, ALossAsksForItsPopupWithNothing) {
     EXPECT_THAT(Heard(), ElementsAre("EndGame", "OnFail"));
     RunFor(1.05);
     EXPECT_THAT(Heard(), ElementsAre("OpenLosePopup"));
-    EXPECT_THAT(Sounding(), ElementsAre("Thud"));
+    EXPECT_THAT(Sounding(), ElementsAre("Lose"));
     EXPECT_EQ(PlayerStats::WinsCount(), 0);
 }
 

@@ -283,6 +283,33 @@ TEST_F(LevelGeneratorsTest, ALevelPutsOnItsLookAndALookTheGameDoesNotUseIsRefuse
     EXPECT_EQ(presentation::VisualManager::SelectedVisual()->Name(), "Night");
 }
 
+TEST_F(LevelGeneratorsTest, ASpawnedLevelShowsItsColoursWhileItIsThereEvenWhenTheNextComesFirst) {
+    const auto city = [](std::string_view fog) {
+        return fmt::format(R"({{"components": [{{"type": "LevelLook", "AdditionsData": [
+            {{"ExtensionData": {{"type": "EnvironmentLevelExtension", "_colors": {{"fog": "{}"}}}}}},
+            {{"ExtensionData": {{"type": "FogLevelExtension", "_enable": true, "_endDistance": 90}}}}]}}]}})",
+                           fog);
+    };
+    const Environment& environment = Environment::Get();
+    const auto shownFog = [&] { return environment.ShownColors().fog; };
+
+    SceneObject& harbour = Spawn(city("#0000ff"));
+    EXPECT_EQ(shownFog(), Color(0, 0, 1));
+    EXPECT_EQ(environment.fog.endDistance, 90);
+
+    // The game spawns the next city before it takes the last one away.
+    SceneObject& desert = Spawn(city("#ffff00"));
+    Destroy(harbour);
+    Step();
+    EXPECT_EQ(shownFog(), Color(1, 1, 0));
+
+    desert.SetActive(false);
+    EXPECT_EQ(environment.ShownColors(), PlaceColors());
+    EXPECT_TRUE(environment.fog.isEnabled) << "the fog stays as the last level set it";
+    desert.SetActive(true);
+    EXPECT_EQ(shownFog(), Color(1, 1, 0));
+}
+
 } // namespace
 } // namespace fennick::session
 

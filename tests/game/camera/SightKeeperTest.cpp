@@ -1,0 +1,83 @@
+#include "game/camera/SightKeeper.h"
+
+#include "../defenders/DefendersTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/city/Building.h"
+
+namespace fennick::game {
+namespace {
+
+using namespace testing;
+
+/// A camera south of the origin looking north, a tall block between it and the monster, one off to the side, and
+/// the keeper on the camera.
+class SightKeeperTest : public DefendersTest {
+protected:
+    void SetUp() override {
+        DefendersTest::SetUp();
+        WriteLevel(Monster({0, 0, 10}) + ", " + Block("InTheWay", {0, 0, 0}) + ", " + Block("Aside", {12, 0, 0}),
+                   R"("Buildings": ["InTheWay", "Aside"])");
+        SpawnGame();
+        _keeper = Spawn(R"({"name": "Camera", "position": [0, 12, -14], "rotation": [30, 0, 0],
+            "components": [{"type": "Camera"}, {"type": "SightKeeper", "_seeThroughAlpha": 0.3,
+                "_fadeSeconds": 0.25}]})")
+                      .Require<SightKeeper>();
+        // The monster needs a look for the keeper to aim at.
+        Spawn(R"({"name": "Look", "position": [0, 4, 10], "scale": [2, 8, 2],
+            "components": [{"type": "MeshRenderer", "mesh": "Models/Primitives/Box"}]})")
+            .SetParent(&MonsterObject());
+    }
+
+    static std::string Block(std::string_view name, const Vector3& at) {
+        return fmt::format(R"({{"name": "{}", "layer": "Building", "position": [{}, {}, {}],
+            "components": [{{"type": "BigBuilding"}}],
+            "children": [{{"name": "Whole", "position": [0, 5, 0], "scale": [6, 10, 2],
+                "components": [{{"type": "MeshRenderer", "mesh": "Models/Primitives/Box",
+                                 "tint": "#c08060"}}]}}]}})",
+                           name, at.x, at.y, at.z);
+    }
+
+    SceneObject& MonsterObject() const { return *CurrentLevel().Owner().FindChild("Monster"); }
+    Building& BuildingNamed(std::string_view name) const {
+        return CurrentLevel().Owner().FindChild(name)->Require<Building>();
+    }
+    Color TintOf(std::string_view name) const {
+        return CurrentLevel().Owner().FindChild(name)->FindChild("Whole")->Require<MeshRenderer>().Tint();
+    }
+
+    Handle<SightKeeper> _keeper;
+};
+
+TEST_F(SightKeeperTest, ABuildingInTheWayTurnsSeeThroughAndSolidAgainOnceTheWayIsClear) {
+    Step();
+    EXPECT_TRUE(_keeper->IsInTheWay(BuildingNamed("InTheWay")));
+    EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("Aside")));
+    EXPECT_LT(TintOf("InTheWay").a, 1) << "it fades over a quarter of a second";
+    EXPECT_GT(TintOf("InTheWay").a, 0.3f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 0.3f);
+    EXPECT_EQ(TintOf("InTheWay").WithAlpha(1), TintOf("Aside")) << "its own colour is kept";
+    EXPECT_FLOAT_EQ(TintOf("Aside").a, 1);
+
+    MonsterObject().GetTransform().SetPosition({-14, 0, 10});
+    RunFor(0.3);
+    EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("InTheWay")));
+    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1);
+}
+
+TEST_F(SightKeeperTest, AFallenBuildingAndABuildingLeftWithoutAKeeperAreSolid) {
+    RunFor(0.3);
+    ASSERT_FLOAT_EQ(TintOf("InTheWay").a, 0.3f);
+    BuildingNamed("InTheWay").SetIsDestroyed(true);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1) << "its pieces are what fly";
+
+    BuildingNamed("InTheWay").SetIsDestroyed(false);
+    RunFor(0.3);
+    ASSERT_FLOAT_EQ(TintOf("InTheWay").a, 0.3f);
+    _keeper->SetEnabled(false);
+    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1);
+}
+
+} // namespace
+} // namespace fennick::game

@@ -1,0 +1,83 @@
+#include "../GameFixture.h"
+
+#include "game/screens/PopupsManager.h"
+#include "game/tutorial/TutControl.h"
+#include "presentation/sound/SoundPlayer.h"
+#include "presentation/sound/SoundSystem.h"
+#include "ui/popups/BaseScreen.h"
+
+namespace fennick::game {
+namespace {
+
+using namespace testing;
+
+/// Hears the keys of the sounds asked for.
+class Ear final : public Component, public presentation::ISoundSystem {
+public:
+    void PlayFx(const std::string& key) override { keys.push_back(key); }
+    void PlayFx(const std::string& key, Callback endAction) override {
+        keys.push_back(key);
+        endAction();
+    }
+    void PlayUnplayedFx(const std::string& key) override { keys.push_back(key); }
+    void PlayNonRepeatingFx(const std::string& key) override { keys.push_back(key); }
+    void PlayLoopFx(const std::string& key) override { keys.push_back(key); }
+    void StopLoop(const std::string&) override {}
+    std::optional<presentation::SoundEntry> GetRandomSound(const std::string&) override { return {}; }
+
+    std::vector<std::string> keys;
+};
+
+/// The shipped game's buttons, tapped as a player goes from the first battle to the base and its popups.
+class ButtonSoundsTest : public GameFixture {
+protected:
+    /// Taps the object at that path from the first object named by its first step, and gives the clicks heard.
+    long Clicks(std::string_view path) {
+        const std::size_t slash = std::min(path.find('/'), path.size());
+        Handle<SceneObject> object = FindNamed(path.substr(0, slash));
+        for (std::string_view rest = path.substr(std::min(slash + 1, path.size())); object && !rest.empty();) {
+            const std::size_t next = std::min(rest.find('/'), rest.size());
+            object = object->FindChild(rest.substr(0, next));
+            rest.remove_prefix(std::min(next + 1, rest.size()));
+        }
+        EXPECT_TRUE(object) << path;
+        if (!object) {
+            return -1;
+        }
+        _ear->keys.clear();
+        TapOn(*object);
+        RunFor(0.6);
+        return std::ranges::count(_ear->keys, "Click");
+    }
+
+    Handle<Ear> _ear;
+};
+
+TEST_F(ButtonSoundsTest, EveryTapOnAButtonClicksOnce) {
+    Restart("Scenes/Loading");
+    RunFor(8);
+    ASSERT_TRUE(TutControl::Instance() && TutControl::Instance()->Active());
+    _ear = World::Get().Create("Ear").Add<Ear>();
+    presentation::SoundPlayer::Initialize(_ear.As<presentation::ISoundSystem>());
+
+    EXPECT_EQ(Clicks("InGameUI/Squad"), 1);
+    EXPECT_EQ(Clicks("InGameUI/Sniper"), 1);
+    EXPECT_EQ(Clicks("Visual/Scope"), 0) << "the shot has a sound of its own";
+    const Handle<PopupsManager> results = World::Get().FindRoot("Screen")->Require<PopupsManager>();
+    ui::BaseScreen::Instance()->OpenPopup<ui::Popup>(*results->WinPopup());
+    RunFor(0.5);
+    EXPECT_EQ(Clicks("WinPopup/Panel/NextButton"), 1);
+    RunFor(4);
+
+    EXPECT_EQ(Clicks("DailyReward/Panel/Collect"), 1) << "collecting";
+    EXPECT_EQ(Clicks("DailyReward/Panel/Collect"), 1) << "closing";
+    EXPECT_EQ(Clicks("TopBar/Quests"), 1);
+    EXPECT_EQ(Clicks("QuestsPopup/Panel/Close"), 1);
+    EXPECT_EQ(Clicks("TopBar/Settings"), 1);
+    EXPECT_EQ(Clicks("SettingsPopup/Panel/Music/Switch"), 1);
+    EXPECT_EQ(Clicks("SettingsPopup/Panel/Close"), 1);
+    EXPECT_EQ(Clicks("StartGamePopup/Start"), 1);
+}
+
+} // namespace
+} // namespace fennick::game
