@@ -100,9 +100,14 @@ void SightKeeper::OnLateUpdate() {
         if (!screen.building || screen.building->IsDestroyed()) {
             screen.isInTheWay = false;
         } else {
-            const Bounds box = ShownBounds(screen.renderers);
-            screen.isInTheWay = !box.IsEmpty() && std::ranges::any_of(points, [&](const Vector3& point) {
-                return Crosses(eye.Position(), point, box);
+            // Piece by piece: the box around a whole corner building covers much that it does not.
+            screen.isInTheWay = std::ranges::any_of(screen.renderers, [&](const Handle<MeshRenderer>& renderer) {
+                if (!renderer || !renderer->IsLive()) {
+                    return false;
+                }
+                const Bounds box = renderer->WorldBounds();
+                return std::ranges::any_of(points,
+                                           [&](const Vector3& point) { return Crosses(eye.Position(), point, box); });
             });
         }
         const float goal = screen.isInTheWay ? _seeThroughAlpha : 1;
@@ -125,7 +130,12 @@ void SightKeeper::TakeLevel(const Handle<Level>& level) {
     }
     for (const Handle<Building>& building : level->Buildings()) {
         if (building) {
-            _screens.push_back({building, building->Owner().FindAllInChildren<MeshRenderer>()});
+            Screen& screen = _screens.emplace_back();
+            screen.building = building;
+            screen.renderers = building->Owner().FindAllInChildren<MeshRenderer>();
+            for (const Handle<MeshRenderer>& renderer : screen.renderers) {
+                screen.castsShadow.push_back(renderer->CastsShadow());
+            }
         }
     }
 }
@@ -135,9 +145,11 @@ void SightKeeper::Fade(Screen& screen, float alpha) const {
         return;
     }
     screen.alpha = alpha;
-    for (const Handle<MeshRenderer>& renderer : screen.renderers) {
-        if (renderer) {
+    // A see-through building's shadow would lie over the street below it as a dark slab.
+    for (std::size_t i = 0; i < screen.renderers.size(); ++i) {
+        if (const Handle<MeshRenderer>& renderer = screen.renderers[i]) {
             renderer->SetTint(renderer->Tint().WithAlpha(alpha));
+            renderer->SetCastsShadow(screen.castsShadow[i] && alpha >= 1);
         }
     }
 }

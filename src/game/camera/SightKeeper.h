@@ -10,8 +10,8 @@ namespace fennick::game {
 class Building;
 class Level;
 
-/// Keeps the monster in sight of the main camera: a building that stands between the two turns see-through, and
-/// solid again once the way is clear.
+/// Keeps the monster in sight of the main camera: a building one of whose pieces stands between the two turns
+/// see-through, in its own colours and without its shadow, and solid again once the way is clear.
 class SightKeeper final : public Component {
 public:
     static void Describe(TypeBuilder<SightKeeper>& type);
@@ -24,6 +24,8 @@ private:
     struct Screen {
         Handle<Building> building;
         std::vector<Handle<MeshRenderer>> renderers;
+        /// Which of the renderers cast a shadow when solid.
+        std::vector<bool> castsShadow;
         float alpha = 1;
         bool isInTheWay = false;
     };

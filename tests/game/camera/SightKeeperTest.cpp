@@ -15,8 +15,9 @@ class SightKeeperTest : public DefendersTest {
 protected:
     void SetUp() override {
         DefendersTest::SetUp();
-        WriteLevel(Monster({0, 0, 10}) + ", " + Block("InTheWay", {0, 0, 0}) + ", " + Block("Aside", {12, 0, 0}),
-                   R"("Buildings": ["InTheWay", "Aside"])");
+        WriteLevel(Monster({0, 0, 10}) + ", " + Block("InTheWay", {0, 0, 0}) + ", " + Block("Aside", {12, 0, 0}) +
+                       ", " + Gate(),
+                   R"("Buildings": ["InTheWay", "Aside", "Gate"])");
         SpawnGame();
         _keeper = Spawn(R"({"name": "Camera", "position": [0, 12, -14], "rotation": [30, 0, 0],
             "components": [{"type": "Camera"}, {"type": "SightKeeper", "_seeThroughAlpha": 0.3,
@@ -37,13 +38,26 @@ protected:
                            name, at.x, at.y, at.z);
     }
 
+    /// Two wings either side of the street, nearer the camera: their box as a whole spans the sight line, but
+    /// neither wing does.
+    static std::string Gate() {
+        return R"({"name": "Gate", "layer": "Building", "position": [0, 0, -6],
+            "components": [{"type": "BigBuilding"}],
+            "children": [
+                {"name": "West", "position": [-9, 5, 0], "scale": [4, 10, 2],
+                 "components": [{"type": "MeshRenderer", "mesh": "Models/Primitives/Box"}]},
+                {"name": "East", "position": [9, 5, 0], "scale": [4, 10, 2],
+                 "components": [{"type": "MeshRenderer", "mesh": "Models/Primitives/Box"}]}]})";
+    }
+
     SceneObject& MonsterObject() const { return *CurrentLevel().Owner().FindChild("Monster"); }
     Building& BuildingNamed(std::string_view name) const {
         return CurrentLevel().Owner().FindChild(name)->Require<Building>();
     }
-    Color TintOf(std::string_view name) const {
-        return CurrentLevel().Owner().FindChild(name)->FindChild("Whole")->Require<MeshRenderer>().Tint();
+    MeshRenderer& RendererOf(std::string_view name) const {
+        return CurrentLevel().Owner().FindChild(name)->FindChild("Whole")->Require<MeshRenderer>();
     }
+    Color TintOf(std::string_view name) const { return RendererOf(name).Tint(); }
 
     Handle<SightKeeper> _keeper;
 };
@@ -52,17 +66,21 @@ TEST_F(SightKeeperTest, ABuildingInTheWayTurnsSeeThroughAndSolidAgainOnceTheWayI
     Step();
     EXPECT_TRUE(_keeper->IsInTheWay(BuildingNamed("InTheWay")));
     EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("Aside")));
+    EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("Gate"))) << "the street between its wings is clear";
     EXPECT_LT(TintOf("InTheWay").a, 1) << "it fades over a quarter of a second";
     EXPECT_GT(TintOf("InTheWay").a, 0.3f);
     RunFor(0.3);
     EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 0.3f);
     EXPECT_EQ(TintOf("InTheWay").WithAlpha(1), TintOf("Aside")) << "its own colour is kept";
     EXPECT_FLOAT_EQ(TintOf("Aside").a, 1);
+    EXPECT_FALSE(RendererOf("InTheWay").CastsShadow()) << "no dark slab under a see-through building";
+    EXPECT_TRUE(RendererOf("Aside").CastsShadow());
 
     MonsterObject().GetTransform().SetPosition({-14, 0, 10});
     RunFor(0.3);
     EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("InTheWay")));
     EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1);
+    EXPECT_TRUE(RendererOf("InTheWay").CastsShadow());
 }
 
 TEST_F(SightKeeperTest, AFallenBuildingAndABuildingLeftWithoutAKeeperAreSolid) {
