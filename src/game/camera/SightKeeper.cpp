@@ -97,7 +97,13 @@ void SightKeeper::OnLateUpdate() {
     const std::array<Vector3, 5> points = SightPoints(*monster, eye);
     const float step = _fadeSeconds > 0 ? Time::Get().Delta() / _fadeSeconds : 1;
     for (Screen& screen : _screens) {
-        if (!screen.building || screen.building->IsDestroyed()) {
+        if (screen.building && screen.building->IsDestroyed() != screen.isFallen) {
+            // The intact model hides and its pieces show, or the other way round.
+            Fade(screen, 1);
+            screen.isFallen = screen.building->IsDestroyed();
+            TakeRenderers(screen);
+        }
+        if (!screen.building) {
             screen.isInTheWay = false;
         } else {
             // Piece by piece: the box around a whole corner building covers much that it does not.
@@ -132,11 +138,16 @@ void SightKeeper::TakeLevel(const Handle<Level>& level) {
         if (building) {
             Screen& screen = _screens.emplace_back();
             screen.building = building;
-            screen.renderers = building->Owner().FindAllInChildren<MeshRenderer>();
-            for (const Handle<MeshRenderer>& renderer : screen.renderers) {
-                screen.castsShadow.push_back(renderer->CastsShadow());
-            }
+            TakeRenderers(screen);
         }
+    }
+}
+
+void SightKeeper::TakeRenderers(Screen& screen) {
+    screen.renderers = screen.building->Owner().FindAllInChildren<MeshRenderer>();
+    screen.castsShadow.clear();
+    for (const Handle<MeshRenderer>& renderer : screen.renderers) {
+        screen.castsShadow.push_back(renderer->CastsShadow());
     }
 }
 

@@ -83,18 +83,24 @@ TEST_F(SightKeeperTest, ABuildingInTheWayTurnsSeeThroughAndSolidAgainOnceTheWayI
     EXPECT_TRUE(RendererOf("InTheWay").CastsShadow());
 }
 
-TEST_F(SightKeeperTest, AFallenBuildingAndABuildingLeftWithoutAKeeperAreSolid) {
+TEST_F(SightKeeperTest, AFallenBuildingsPiecesFadeInTheWayAndAllIsSolidWithoutAKeeper) {
     RunFor(0.3);
     ASSERT_FLOAT_EQ(TintOf("InTheWay").a, 0.3f);
+    // It falls: its whole look hides and a piece that was hidden until now tumbles in the way.
+    SceneObject& building = *CurrentLevel().Owner().FindChild("InTheWay");
+    building.FindChild("Whole")->SetActive(false);
+    SceneObject& piece = Spawn(R"({"name": "Piece", "position": [0, 4, 0], "scale": [3, 8, 2],
+        "components": [{"type": "MeshRenderer", "mesh": "Models/Primitives/Box"}]})");
+    piece.SetParent(&building);
     BuildingNamed("InTheWay").SetIsDestroyed(true);
     RunFor(0.3);
-    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1) << "its pieces are what fly";
+    EXPECT_TRUE(_keeper->IsInTheWay(BuildingNamed("InTheWay")));
+    EXPECT_FLOAT_EQ(piece.Require<MeshRenderer>().Tint().a, 0.3f);
+    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1) << "the hidden intact look is left solid for when it shows again";
 
-    BuildingNamed("InTheWay").SetIsDestroyed(false);
-    RunFor(0.3);
-    ASSERT_FLOAT_EQ(TintOf("InTheWay").a, 0.3f);
     _keeper->SetEnabled(false);
-    EXPECT_FLOAT_EQ(TintOf("InTheWay").a, 1);
+    EXPECT_FLOAT_EQ(piece.Require<MeshRenderer>().Tint().a, 1);
+    EXPECT_TRUE(piece.Require<MeshRenderer>().CastsShadow());
 }
 
 } // namespace
