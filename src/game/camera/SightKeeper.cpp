@@ -53,13 +53,16 @@ Bounds ShownBounds(const std::vector<Handle<MeshRenderer>>& renderers) {
     return bounds;
 }
 
-/// Points over the monster's body that the camera should see: the middle, the head, the feet and both flanks.
+/// Points over the side of the monster's body that faces the camera, which the camera should see: the middle, the
+/// head, the feet and both flanks. A building just behind the monster, or that it stands in, does not hide them.
 std::array<Vector3, 5> SightPoints(MonsterAI& monster, const Transform& eye) {
     const Bounds body = ShownBounds(monster.Owner().FindAllInChildren<MeshRenderer>());
     const Vector3 foot = MonsterBody(monster).Position();
-    const Vector3 middle = body.IsEmpty() ? foot + Axis::Up * 3.0f : body.Center();
     const Vector3 size = body.IsEmpty() ? Vector3(2, 6, 2) : body.Size();
-    const Vector3 flank = eye.Right() * (std::min(size.x, size.z) * 0.3f);
+    const Vector3 center = body.IsEmpty() ? foot + Axis::Up * 3.0f : body.Center();
+    const float thickness = std::min(size.x, size.z);
+    const Vector3 middle = center + Normalized(eye.Position() - center) * (thickness * 0.5f);
+    const Vector3 flank = eye.Right() * (thickness * 0.3f);
     return {middle, middle + Axis::Up * (size.y * 0.35f), middle - Axis::Up * (size.y * 0.35f), middle + flank,
             middle - flank};
 }

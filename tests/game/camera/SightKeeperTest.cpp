@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         DefendersTest::SetUp();
         WriteLevel(Monster({0, 0, 10}) + ", " + Block("InTheWay", {0, 0, 0}) + ", " + Block("Aside", {12, 0, 0}) +
-                       ", " + Gate(),
-                   R"("Buildings": ["InTheWay", "Aside", "Gate"])");
+                       ", " + Gate() + ", " + Block("Behind", {0, 0, 10.5}),
+                   R"("Buildings": ["InTheWay", "Aside", "Gate", "Behind"])");
         SpawnGame();
         _keeper = Spawn(R"({"name": "Camera", "position": [0, 12, -14], "rotation": [30, 0, 0],
             "components": [{"type": "Camera"}, {"type": "SightKeeper", "_seeThroughAlpha": 0.3,
@@ -67,6 +67,7 @@ TEST_F(SightKeeperTest, ABuildingInTheWayTurnsSeeThroughAndSolidAgainOnceTheWayI
     EXPECT_TRUE(_keeper->IsInTheWay(BuildingNamed("InTheWay")));
     EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("Aside")));
     EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("Gate"))) << "the street between its wings is clear";
+    EXPECT_FALSE(_keeper->IsInTheWay(BuildingNamed("Behind"))) << "the monster stands in it, in front of the rest";
     EXPECT_LT(TintOf("InTheWay").a, 1) << "it fades over a quarter of a second";
     EXPECT_GT(TintOf("InTheWay").a, 0.3f);
     RunFor(0.3);
