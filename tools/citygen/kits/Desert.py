@@ -15,7 +15,8 @@ def make(city):
     bigs(city)
     keys(city)
     parks(city)
-    road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite", "drift": "sand"})
+    road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite", "drift": "sand",
+                        "verge": "ochre", "tree": street_tree("palm", 0.6)})
     land(city)
 
 

@@ -16,7 +16,8 @@ def make(city):
     keys(city)
     parks(city)
     road_pieces(city, {"asphalt": "cobbleRoad", "pavement": "stone", "kerb": "stoneDark", "lamp": "lantern",
-                       "pole": "darkSteel", "setts": "cobble", "centre": False})
+                       "pole": "darkSteel", "setts": "cobble", "centre": False,
+                       "verge": "stoneDark", "tree": street_tree(scale=0.7, leaves="deepLeaves", dark="hedge")})
     land(city)
 
 

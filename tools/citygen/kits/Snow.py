@@ -15,7 +15,8 @@ def make(city):
     bigs(city)
     keys(city)
     parks(city)
-    road_pieces(city, {"asphalt": "snowRoad", "pavement": "snowShade", "kerb": "coolSteel", "snow": True})
+    road_pieces(city, {"asphalt": "snowRoad", "pavement": "snowShade", "kerb": "coolSteel", "snow": True, "ruts": "rut",
+                        "verge": "snow", "tree": street_tree("pine", 0.6)})
     land(city)
 
 

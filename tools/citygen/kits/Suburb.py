@@ -11,7 +11,8 @@ DUST = "#e4dccb"
 def make(city):
     suburb(city)
     suburb_parks(city)
-    road_pieces(city, {"asphalt": "asphalt", "pavement": "paving", "kerb": "white"})
+    road_pieces(city, {"asphalt": "asphalt", "pavement": "paving", "kerb": "white", "verge": "lawn",
+                        "tree": street_tree()})
     suburb_land(city)
 
 
@@ -19,6 +20,11 @@ def suburb_lot(tree=True):
     parts = [part([4.7, 0.05, 4.7], [0, 0.025, 0], "lawn"),
              part([0.9, 0.06, 1.3], [0, 0.03, -1.85], "paving")]
     parts += hedge_ring(2.3, 0.45, "hedge", gap_front=1.0)
+    # Flower beds either side of the path, inside the front hedge.
+    parts += [part([1.1, 0.16, 0.32], [-1.3, 0.08, -1.9], "darkWood"),
+              part([1.0, 0.22, 0.26], [-1.3, 0.16, -1.9], "flowerPink"),
+              part([1.1, 0.16, 0.32], [1.3, 0.08, -1.9], "darkWood"),
+              part([1.0, 0.22, 0.26], [1.3, 0.16, -1.9], "flowerYellow")]
     if tree:
         parts += bush_parts(1.75, 1.75, 0.9, "leaves") + bush_parts(-1.8, 1.7, 0.7, "deepLeaves")
     return parts
