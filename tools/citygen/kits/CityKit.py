@@ -277,9 +277,19 @@ def gable(width, depth, y, rise, color, overhang=0.3, along_x=False, eave=None, 
     return parts
 
 
-def hip(width, depth, y, rise, color, overhang=0.3, ridge=0.45):
-    return [part([width + 2 * overhang, rise, depth + 2 * overhang], [0, y + rise / 2, 0], color,
-                 taper=[ridge if width >= depth else 0.05, 0.05 if width >= depth else ridge])]
+def hip(width, depth, y, rise, color, overhang=0.3, ridge=0.45, eave=None, cap=None):
+    """A hipped roof; `eave` runs a fascia round its foot and `cap` a lighter band up top, which give the slopes
+    an edge and some shade."""
+    parts = [part([width + 2 * overhang, rise, depth + 2 * overhang], [0, y + rise / 2, 0], color,
+                  taper=[ridge if width >= depth else 0.05, 0.05 if width >= depth else ridge])]
+    if eave:
+        parts.append(part([width + 2 * overhang + 0.06, 0.14, depth + 2 * overhang + 0.06], [0, y + 0.07, 0], eave))
+    if cap:
+        top = 0.35
+        parts.append(part([(width + 2 * overhang) * (1 - (1 - (ridge if width >= depth else 0.05)) * (1 - top)) + 0.04,
+                           0.1, (depth + 2 * overhang) * (1 - (1 - (0.05 if width >= depth else ridge)) * (1 - top)) + 0.04],
+                          [0, y + rise * (1 - top), 0], cap))
+    return parts
 
 
 def flat_roof(width, depth, y, rim, top, parapet=0.3, inset=0.25):
@@ -726,8 +736,16 @@ def road_pieces(city, style):
             parts += street_tree(x, 1.2 * side)
         return parts
 
+    shrub = style.get("shrub", "hedge")
+
     def corner(sx, sz):
-        return [part([width, 0.12, width], [sx * edge, 0.06, sz * edge], pave)]
+        """A square of pavement at a junction, with a planter of shrubs on it."""
+        parts = [part([width, 0.12, width], [sx * edge, 0.06, sz * edge], pave)]
+        if verge:
+            at = [sx * (edge + 0.12), 0, sz * (edge + 0.12)]
+            parts += [part([0.62, 0.3, 0.62], [at[0], 0.15, at[2]], kerb),
+                      part([0.62, 0.5, 0.62], [at[0], 0.42, at[2]], shrub, shape="Sphere", segments=6)]
+        return parts
 
     def lamp_at(x, z, facing):
         return lamp_parts(x, z, height=2.6, pole=pole, style=lamp, facing=facing)

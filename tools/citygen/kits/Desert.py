@@ -16,7 +16,7 @@ def make(city):
     keys(city)
     parks(city)
     road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite", "drift": "sand",
-                        "verge": "ochre", "tree": street_tree("palm", 0.6)})
+                        "verge": "ochre", "shrub": "palm", "tree": street_tree("palm", 0.6)})
     land(city)
 
 

@@ -17,7 +17,7 @@ def make(city):
     keys(city)
     parks(city)
     road_pieces(city, {"asphalt": "asphalt", "pavement": "quay", "kerb": "white", "line": "lineYellow",
-                        "verge": "grass", "tree": street_tree(scale=0.65)})
+                        "verge": "grass", "shrub": "leaves", "tree": street_tree(scale=0.65)})
     land(city)
 
 
@@ -389,6 +389,16 @@ def land(city):
         part([0.9, 0.9, 0.9], [3.3, 0.45, -2.0], "wood", repeat=[1, 1, 2], step=[0, 0, 1.0]),
         part([0.9, 0.9, 0.9], [3.3, 1.35, -1.5], "pierWood"),
         part([1.0, 0.6, 1.0], [3.4, 0.3, 2.2], "rope", shape="Cylinder", segments=6)])
+    # Low enough to stand between the battle camera and the town: pallets, crates, a coil of rope and painted bays.
+    mesh(FOLDER + "QuayCrates", [
+        part([9, 0.02, 0.14], [0, 0.012, -2.0], "lineYellow", slot=0, repeat=[1, 1, 2], step=[0, 0, 4.0]),
+        part([0.14, 0.02, 4.0], [-4.5, 0.012, 0], "lineYellow", repeat=[4, 1, 1], step=[3.0, 0, 0]),
+        part([1.2, 0.15, 1.0], [-3.0, 0.08, -0.6], "pierWood", repeat=[3, 1, 1], step=[1.4, 0, 0]),
+        part([0.9, 0.8, 0.9], [-3.0, 0.55, -0.6], "wood", repeat=[3, 1, 1], step=[1.4, 0, 0]),
+        part([0.8, 0.6, 0.8], [-2.3, 1.25, -0.6], "harbourOrange"),
+        part([1.0, 0.5, 1.0], [2.6, 0.25, 0.4], "rope", shape="Cylinder", segments=6),
+        part([0.5, 0.8, 0.5], [3.6, 0.4, -0.8], "harbourBlue", shape="Cylinder", segments=6, repeat=[2, 1, 1],
+             step=[0.6, 0, 0])])
     mesh(FOLDER + "ShoreTrees", tree_parts(0, 0, 1.2) + tree_parts(2.5, 1.5, 1.0) + tree_parts(-1.5, 2.5, 0.9))
     sea_sides = ["South", "East", "West"]
     write("CityGen/Land/Harbour", {
@@ -407,8 +417,8 @@ def land(city):
             {"edge": "East", "mesh": FOLDER + "QuayStack", "along": -0.7, "out": -3.5, "turn": 90},
             {"edge": "East", "mesh": FOLDER + "QuayStack", "along": 0.55, "out": -3.5, "turn": 90},
             {"edge": "West", "mesh": FOLDER + "QuayStack", "along": 0.1, "out": -3.5, "turn": 90},
-            {"edge": "South", "mesh": FOLDER + "QuayStack", "along": -0.4, "out": -7.5, "turn": 90},
-            {"edge": "South", "mesh": FOLDER + "QuayStack", "along": 0.35, "out": -7.5, "turn": -90},
+            {"edge": "South", "mesh": FOLDER + "QuayCrates", "along": -0.55, "out": -6},
+            {"edge": "South", "mesh": FOLDER + "QuayCrates", "along": 0.6, "out": -6, "turn": 180},
             {"edge": "West", "mesh": FOLDER + "QuayStack", "along": -0.75, "out": -3.5, "turn": -90},
             {"edge": "South", "mesh": FOLDER + "Pier", "along": -0.65},
             {"edge": "South", "mesh": FOLDER + "Pier", "along": 0.55},

@@ -17,7 +17,7 @@ def make(city):
     parks(city)
     road_pieces(city, {"asphalt": "cobbleRoad", "pavement": "stone", "kerb": "stoneDark", "lamp": "lantern",
                        "pole": "darkSteel", "setts": "cobble", "centre": False,
-                       "verge": "stoneDark", "tree": street_tree(scale=0.7, leaves="deepLeaves", dark="hedge")})
+                       "verge": "stoneDark", "shrub": "deepLeaves", "tree": street_tree(scale=0.7, leaves="deepLeaves", dark="hedge")})
     land(city)
 
 
@@ -64,7 +64,7 @@ def houses(city):
     whole += arched_windows(w, d, 1.0, (1.0, 1.2), across=(2, 0), glass="glass")
     whole += door(0.7, -d / 2, color="harbourGreen", frame="stone", x=0)
     whole += [part([w - 0.2, 0.1, 0.9], [0, 2.15, -d / 2 - 0.4], "harbourGreen", rotation=[-15, 0, 0])]
-    whole += hip(w, d, h, 1.6, "tileDark", overhang=0.25)
+    whole += hip(w, d, h, 1.6, "tileDark", overhang=0.25, eave="stoneDark", cap="tileDarker")
     roof = hip(w, d, h, 1.6, "tileDark", overhang=0.25)
     city.add("House", Building(city, "House2", "House", (3.6, 4.0, 3.6), whole,
                                house_pieces(w, h, d, roof, [0, h + 0.8, 0], [w, 1.6, d]),

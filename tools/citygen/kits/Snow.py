@@ -16,7 +16,7 @@ def make(city):
     keys(city)
     parks(city)
     road_pieces(city, {"asphalt": "snowRoad", "pavement": "snowShade", "kerb": "coolSteel", "snow": True, "ruts": "rut",
-                        "verge": "snow", "tree": street_tree("pine", 0.6)})
+                        "verge": "snow", "shrub": "pineDark", "tree": street_tree("pine", 0.6)})
     land(city)
 
 

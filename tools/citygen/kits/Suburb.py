@@ -52,7 +52,7 @@ def suburb(city):
     whole = [part([w, h, d], [0, h / 2, 0], "white", slot=0, footColor="foot")]
     whole += windows(w, d, 1.3, (0.65, 0.8), across=(2, 2), floors=2, floor_height=1.9)
     whole += door(0.75, -d / 2, color="roofSlate")
-    whole += hip(w, d, h, 1.4, "roofSlate", overhang=0.3)
+    whole += hip(w, d, h, 1.4, "roofSlate", overhang=0.3, eave="white", cap="roofSlateDark")
     whole += [part([w + 0.08, 0.14, d + 0.08], [0, 2.2, 0], "white"),
               part([1.5, 0.12, 0.8], [0, 1.7, -d / 2 - 0.4], "roofSlate"),
               part([0.12, 1.7, 0.12], [0.65, 0.85, -d / 2 - 0.72], "white", mirror=True)]
@@ -226,7 +226,13 @@ def suburb_parks(city):
              part([1.1, 0.07, 4.7], [0, 0.035, 0], "paving"),
              part([4.7, 0.07, 1.1], [0, 0.035, 0], "paving"),
              part([1.7, 0.08, 1.3], [-1.3, 0.05, 1.35], "water", shape="Disc", segments=10),
-             part([1.9, 0.06, 1.5], [-1.3, 0.04, 1.35], "stone", shape="Disc", segments=10)]
+             part([1.9, 0.06, 1.5], [-1.3, 0.04, 1.35], "stone", shape="Disc", segments=10),
+             # A fountain where the paths cross: a round basin, a column and a bowl spilling over.
+             part([1.5, 0.35, 1.5], [0, 0.17, 0], "stone", shape="Cylinder", segments=10),
+             part([1.25, 0.06, 1.25], [0, 0.34, 0], "water", shape="Disc", segments=10),
+             part([0.22, 0.8, 0.22], [0, 0.7, 0], "stone", shape="Cylinder", segments=6),
+             part([0.7, 0.22, 0.7], [0, 1.1, 0], "stone", shape="Cylinder", segments=8, taper=[1, 0.5]),
+             part([0.5, 0.35, 0.5], [0, 1.3, 0], "glassLight", shape="Dome", segments=8)]
     parts += bench_parts(1.4, 0.8, 0) + bush_parts(1.9, 1.9, 0.8) + bush_parts(-1.9, -0.8, 0.7, "deepLeaves")
     model = mesh("Models/City/Suburb/Park", parts)
     tree = "Models/City/Tree"
