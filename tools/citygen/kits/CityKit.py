@@ -439,6 +439,11 @@ def street_tree(kind="round", scale=0.75, leaves="leaves", dark="deepLeaves"):
     return round_tree
 
 
+def rim_trees(path, tree, bench="wood"):
+    """A clump of trees with a bench under them, for the strip of ground between a city's blocks and its edge."""
+    return mesh(path, tree(0, 0) + tree(1.9, 1.2) + tree(-1.4, 1.7) + bench_parts(0.3, -1.3, 0, bench))
+
+
 def bush_parts(x, z, scale=1.0, color="hedge"):
     return [part([1.0 * scale, 0.7 * scale, 1.0 * scale], [x, 0.3 * scale, z], color, shape="Sphere", segments=7)]
 

@@ -312,6 +312,8 @@ def land(city):
         "plate": {"mesh": FOLDER + "Land", "reach": 160},
         "pieces": pieces,
         "scatter": [
+            {"meshes": [rim_trees(FOLDER + "RimTrees", street_tree(scale=0.95, leaves="deepLeaves", dark="hedge"))], "count": 10, "from": -11, "to": -3, "spacing": 9,
+             "sides": ["East", "West"]},
             {"meshes": [FOLDER + "Vineyard", FOLDER + "Wheat", FOLDER + "Lavender"], "count": 26, "from": 12,
              "to": 85, "spacing": 15, "scale": [0.9, 1.3]},
             {"meshes": [FOLDER + "Farmhouse"], "count": 5, "from": 14, "to": 70, "spacing": 12},

@@ -297,6 +297,8 @@ def suburb_land(city):
         "pieces": [{"edge": edge, "mesh": folder + "EdgeHedge", "spans": True, "scale": [1.02, 1, 1]}
                    for edge in ("North", "South", "East", "West")],
         "scatter": [
+            {"meshes": [rim_trees(folder + "RimTrees", street_tree(scale=1.0))], "count": 10, "from": -11, "to": -3, "spacing": 9,
+             "sides": ["East", "West"]},
             {"meshes": [folder + "FlowerBed"], "count": 14, "from": -12, "to": -2.5, "spacing": 5,
              "sides": ["East", "West"]},
             {"meshes": [folder + "Field" + name for name in ("Wheat", "Greens", "Ploughed", "Rape")], "count": 26,
