@@ -236,7 +236,7 @@ TEST_F(ShippedSoundsTest, TheBusiestMomentOfABattleDoesNotClip) {
     AudioSource& rotor = Source("Rotor");
     rotor.SetLoops(true);
     rotor.Play();
-    Source("Roar").Play();
+    Source("RoarSeaGiant").Play();
     float peak = Render(0.4);
     for (const std::string_view key : {"Shot", "MonsterBlow", "Collapse", "Scream", "Shot", "SniperShot", "Blast",
                                        "CarHit", "Shot", "EnemyHit", "Scream"}) {

@@ -426,7 +426,7 @@ private:
             const Transform& road = straight[index]->GetTransform();
             straight.erase(straight.begin() + static_cast<std::ptrdiff_t>(index));
             const float angle = ToEuler(road.LocalRotation()).y;
-            const float side = _random.Value() < 0.5f ? -1.1f : 1.1f;
+            const float side = _random.Value() < 0.5f ? -0.72f : 0.72f;
             const Vector3 position = road.LocalPosition() + road.LocalRotation() * Vector3(side, 0.06f, 0);
             cars["children"].push_back(TemplateChild(fmt::format("Car{}", i + 1),
                                                      kinds[static_cast<std::size_t>(_random.Range(0, 3))], position,

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     CLI::App command("Synthesises the game's sounds from their recipes and writes them as WAV files.");
     command.add_option("--recipes", options.recipeFolder, "The folder of recipes")->check(CLI::ExistingDirectory);
     command.add_option("--out", options.soundFolder, "Where the WAV files go");
-    command.add_option("--only", options.only, "Make only this recipe, such as Roar");
+    command.add_option("--only", options.only, "Make only this recipe, such as RoarTuvvy");
     command.add_flag("--describe", options.describe, "Print each clip's level and brightness over time");
     command.add_flag("--check", options.check, "Fail when a committed clip differs from what would be written");
     try {

@@ -14,6 +14,7 @@
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/layout/LineLayout.h"
 #include "engine/canvas/layout/SafeArea.h"
+#include "engine/canvas/layout/WidePlacement.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace fennick::inline engine {
@@ -21,7 +22,7 @@ namespace fennick::inline engine {
 void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<AnchoredRect, Canvas, CanvasGroup, Image, Sprite, Text>();
     types.Add<Button, Joystick, PageIndicator, PagedView, ScrollBar, ScrollView, Slider, TextField, Toggle>();
-    types.Add<ColumnLayout, GridLayout, RowLayout, SafeArea>();
+    types.Add<ColumnLayout, GridLayout, RowLayout, SafeArea, WidePlacement>();
 }
 
 } // namespace fennick::inline engine

@@ -53,13 +53,16 @@ Bounds ShownBounds(const std::vector<Handle<MeshRenderer>>& renderers) {
     return bounds;
 }
 
-/// Points over the monster's body that the camera should see: the middle, the head, the feet and both flanks.
+/// Points over the side of the monster's body that faces the camera, which the camera should see: the middle, the
+/// head, the feet and both flanks. A building just behind the monster, or that it stands in, does not hide them.
 std::array<Vector3, 5> SightPoints(MonsterAI& monster, const Transform& eye) {
     const Bounds body = ShownBounds(monster.Owner().FindAllInChildren<MeshRenderer>());
     const Vector3 foot = MonsterBody(monster).Position();
-    const Vector3 middle = body.IsEmpty() ? foot + Axis::Up * 3.0f : body.Center();
     const Vector3 size = body.IsEmpty() ? Vector3(2, 6, 2) : body.Size();
-    const Vector3 flank = eye.Right() * (std::min(size.x, size.z) * 0.3f);
+    const Vector3 center = body.IsEmpty() ? foot + Axis::Up * 3.0f : body.Center();
+    const float thickness = std::min(size.x, size.z);
+    const Vector3 middle = center + Normalized(eye.Position() - center) * (thickness * 0.5f);
+    const Vector3 flank = eye.Right() * (thickness * 0.3f);
     return {middle, middle + Axis::Up * (size.y * 0.35f), middle - Axis::Up * (size.y * 0.35f), middle + flank,
             middle - flank};
 }
@@ -97,12 +100,23 @@ void SightKeeper::OnLateUpdate() {
     const std::array<Vector3, 5> points = SightPoints(*monster, eye);
     const float step = _fadeSeconds > 0 ? Time::Get().Delta() / _fadeSeconds : 1;
     for (Screen& screen : _screens) {
-        if (!screen.building || screen.building->IsDestroyed()) {
+        if (screen.building && screen.building->IsDestroyed() != screen.isFallen) {
+            // The intact model hides and its pieces show, or the other way round.
+            Fade(screen, 1);
+            screen.isFallen = screen.building->IsDestroyed();
+            TakeRenderers(screen);
+        }
+        if (!screen.building) {
             screen.isInTheWay = false;
         } else {
-            const Bounds box = ShownBounds(screen.renderers);
-            screen.isInTheWay = !box.IsEmpty() && std::ranges::any_of(points, [&](const Vector3& point) {
-                return Crosses(eye.Position(), point, box);
+            // Piece by piece: the box around a whole corner building covers much that it does not.
+            screen.isInTheWay = std::ranges::any_of(screen.renderers, [&](const Handle<MeshRenderer>& renderer) {
+                if (!renderer || !renderer->IsLive()) {
+                    return false;
+                }
+                const Bounds box = renderer->WorldBounds();
+                return std::ranges::any_of(points,
+                                           [&](const Vector3& point) { return Crosses(eye.Position(), point, box); });
             });
         }
         const float goal = screen.isInTheWay ? _seeThroughAlpha : 1;
@@ -125,8 +139,18 @@ void SightKeeper::TakeLevel(const Handle<Level>& level) {
     }
     for (const Handle<Building>& building : level->Buildings()) {
         if (building) {
-            _screens.push_back({building, building->Owner().FindAllInChildren<MeshRenderer>()});
+            Screen& screen = _screens.emplace_back();
+            screen.building = building;
+            TakeRenderers(screen);
         }
+    }
+}
+
+void SightKeeper::TakeRenderers(Screen& screen) {
+    screen.renderers = screen.building->Owner().FindAllInChildren<MeshRenderer>();
+    screen.castsShadow.clear();
+    for (const Handle<MeshRenderer>& renderer : screen.renderers) {
+        screen.castsShadow.push_back(renderer->CastsShadow());
     }
 }
 
@@ -135,9 +159,11 @@ void SightKeeper::Fade(Screen& screen, float alpha) const {
         return;
     }
     screen.alpha = alpha;
-    for (const Handle<MeshRenderer>& renderer : screen.renderers) {
-        if (renderer) {
+    // A see-through building's shadow would lie over the street below it as a dark slab.
+    for (std::size_t i = 0; i < screen.renderers.size(); ++i) {
+        if (const Handle<MeshRenderer>& renderer = screen.renderers[i]) {
             renderer->SetTint(renderer->Tint().WithAlpha(alpha));
+            renderer->SetCastsShadow(screen.castsShadow[i] && alpha >= 1);
         }
     }
 }

@@ -10,8 +10,9 @@ namespace fennick::game {
 class Building;
 class Level;
 
-/// Keeps the monster in sight of the main camera: a building that stands between the two turns see-through, and
-/// solid again once the way is clear.
+/// Keeps the monster in sight of the main camera: a building one of whose pieces stands between the two turns
+/// see-through, in its own colours and without its shadow, and solid again once the way is clear. A fallen building's
+/// pieces do the same while they tumble.
 class SightKeeper final : public Component {
 public:
     static void Describe(TypeBuilder<SightKeeper>& type);
@@ -24,14 +25,19 @@ private:
     struct Screen {
         Handle<Building> building;
         std::vector<Handle<MeshRenderer>> renderers;
+        /// Which of the renderers cast a shadow when solid.
+        std::vector<bool> castsShadow;
         float alpha = 1;
         bool isInTheWay = false;
+        /// Whether the renderers are those of its pieces, taken once it fell.
+        bool isFallen = false;
     };
 
     void OnLateUpdate() override;
     void OnDisable() override;
 
     void TakeLevel(const Handle<Level>& level);
+    static void TakeRenderers(Screen& screen);
     void Fade(Screen& screen, float alpha) const;
     void ShowAll();
 

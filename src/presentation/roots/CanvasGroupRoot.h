@@ -2,12 +2,15 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/tween/Tween.h"
+
 #include "presentation/roots/RootProvider.h"
+#include <optional>
 
 namespace fennick::presentation {
 
 /// Fades a canvas group in and out. It counts as shown only at its full alpha. Like the rest of the interface, the
-/// fade runs in unscaled time.
+/// fade runs in unscaled time. With a scale target it also shrinks that object to `_hiddenScale` as it fades out,
+/// and gives it back its own scale when it shows again.
 class CanvasGroupRoot final : public UIRootProvider {
 public:
     static void Describe(TypeBuilder<CanvasGroupRoot>& type);
@@ -15,7 +18,7 @@ public:
     CanvasGroupRoot() = default;
 
     /// A fade ends with the provider that started it, so that a replaced one cannot fight its successor.
-    ~CanvasGroupRoot() override { _fade.Kill(); }
+    ~CanvasGroupRoot() override { StopTransition(); }
 
     bool IsActive() const override;
     Handle<SceneObject> Root() const override;
@@ -33,12 +36,19 @@ private:
     void HideOverride(Callback onComplete) override;
     void OnEnabled(Callback onComplete) override;
     void OnDisabled(Callback onComplete) override;
-    void StopTransition() override { _fade.Kill(); }
+    void StopTransition() override;
+    void RestoreScale();
 
     Handle<CanvasGroup> _canvasGroup;
     Vector2 _minMaxValues{0, 1};
     float _animationDuration = 0.2f;
+    /// Empty: the hide only fades.
+    Handle<SceneObject> _scaleTarget;
+    float _hiddenScale = 1;
     Tween _fade;
+    Tween _shrink;
+    /// The target's scale before a hide shrank it.
+    std::optional<Vector3> _shownScale;
 };
 
 } // namespace fennick::presentation

@@ -20,6 +20,10 @@ public:
     meta::IReward* Reward() const { return _reward; }
     bool IsEarned() const { return _isEarned; }
 
+    /// Marks the day whose reward waits to be collected now.
+    void SetToday(bool isToday);
+    bool IsToday() const { return _isToday; }
+
 private:
     Handle<Text> _dayText;
     std::string _dayTextFormat = "day {0}";
@@ -28,7 +32,9 @@ private:
     Handle<Text> _rewardText;
     std::string _rewardTextFormat = "{0}";
     Handle<SceneObject> _earnedToggle;
+    Handle<SceneObject> _todayMark;
     bool _isEarned = false;
+    bool _isToday = false;
     meta::IReward* _reward = nullptr;
 };
 

@@ -41,7 +41,8 @@ void DailyRewardView::Describe(TypeBuilder<DailyRewardView>& type) {
         .Field("_header", &DailyRewardView::_header)
         .Field("_rewardText", &DailyRewardView::_rewardText)
         .Field("_rewardTextFormat", &DailyRewardView::_rewardTextFormat)
-        .Field("_earnedToggle", &DailyRewardView::_earnedToggle);
+        .Field("_earnedToggle", &DailyRewardView::_earnedToggle)
+        .Field("_todayMark", &DailyRewardView::_todayMark);
 }
 
 void DailyRewardView::UpdateView(meta::IReward* reward, int dayIndex, bool isEarned) {
@@ -58,6 +59,13 @@ void DailyRewardView::UpdateView(meta::IReward* reward, int dayIndex, bool isEar
     }
     _reward = reward;
     _isEarned = isEarned;
+}
+
+void DailyRewardView::SetToday(bool isToday) {
+    _isToday = isToday;
+    if (_todayMark) {
+        _todayMark->SetActive(isToday);
+    }
 }
 
 void StickyFactorPopup::Describe(TypeBuilder<StickyFactorPopup>& type) {
@@ -150,6 +158,7 @@ void StickyFactorPopup::UpdateViews() {
     for (std::size_t index = 0; index < days.size(); ++index) {
         const int day = static_cast<int>(index);
         _dailyRewardViews[index]->UpdateView(DailyRewardFor(rewards, day, count), day, day < count);
+        _dailyRewardViews[index]->SetToday(CanEarn() && day == count);
     }
     UpdateButton();
 }

@@ -71,6 +71,22 @@ TEST_F(CanvasLayout, TheSafeAreaIsFollowed) {
     EXPECT_THAT(Pixels("Safe"), ElementsAre(0, 40, 720, 1200));
 }
 
+TEST_F(CanvasLayout, AWidePlacementMovesTheRectangleInLandscapeAndBackInPortrait) {
+    Show(
+        R"({"name": "Bar", "components": [{"type": "AnchoredRect", "anchors": "Top", "size": [100, 20], "position": [0, -10]},
+            {"type": "WidePlacement", "anchors": "BottomLeft", "position": [10, 10]}]})");
+    const std::pair<Vector2Int, std::array<long, 4>> cases[] = {
+        {{720, 1280}, {260, 1220, 460, 1260}}, {{1280, 720}, {11, 11, 124, 34}},
+        {{768, 1024}, {304, 976, 464, 1008}},  {{1280, 720}, {11, 11, 124, 34}},
+        {{720, 1280}, {260, 1220, 460, 1260}},
+    };
+    for (const auto& [window, pixels] : cases) {
+        Screen::Get().Resize(window);
+        Step();
+        EXPECT_EQ(Pixels("Bar"), pixels) << window.x << "x" << window.y;
+    }
+}
+
 TEST_F(CanvasLayout, LinesPlaceTheirActiveChildren) {
     const std::string items = Item("A", R"("anchors": "Center", "size": [40, 20])") + "," +
                               R"({"active": false, "components": [{"type": "AnchoredRect", "size": [99, 99]}]},)" +

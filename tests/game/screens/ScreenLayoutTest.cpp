@@ -7,6 +7,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/PopupsManager.h"
 #include "game/tutorial/TutControl.h"
+#include "game/tutorial/TutorialClickControl.h"
 #include "ui/popups/BaseScreen.h"
 #include "ui/popups/PopupsConfig.h"
 
@@ -86,6 +87,15 @@ struct Drawn {
     /// In pixels.
     Rect bounds;
 };
+
+bool IsTutorialHand(const SceneObject& object) {
+    for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (above->Find<TutorialClickControl>()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// What a player sees on every screen canvas, from the back to the front, walked as the canvases walk it.
 struct Look {
@@ -236,6 +246,19 @@ std::vector<std::string> Faults(std::string_view screenName) {
         }
         if (contrast < LeastContrast) {
             fault(object, fmt::format("{} has a contrast of {:.2f}", said, contrast));
+        }
+    }
+    // The tutorial's pointing hand leaves the words it points past readable.
+    for (std::size_t i = 0; i < look.parts.size(); ++i) {
+        const auto* hand = dynamic_cast<const Image*>(look.parts[i].part);
+        if (!hand || hand->Icon().empty() || look.parts[i].state.tint.a < 0.1f || !IsTutorialHand(hand->Owner())) {
+            continue;
+        }
+        for (const Ink& ink : inks) {
+            if (ink.index < i && Overlap(ink.bounds, look.parts[i].bounds)) {
+                const auto& text = dynamic_cast<const Text&>(*look.parts[ink.index].part);
+                fault(hand->Owner(), fmt::format("covers \"{}\"", text.GetText()));
+            }
         }
     }
     for (std::size_t a = 0; a < inks.size(); ++a) {

@@ -33,11 +33,12 @@ protected:
     }
 };
 
-/// A camera behind the origin looking along +Z at the monster, and the shipped scope over the screen.
+/// A camera behind the origin looking along +Z at the height the scope aims at on the monster, and the shipped scope
+/// over the screen.
 class SniperTest : public SniperAndMinesTest {
 protected:
     void SpawnScope(bool doNotClose = false) {
-        Spawn(R"({"name": "Camera", "position": [0, 4, -10], "components": [{"type": "Camera"}]})");
+        Spawn(R"({"name": "Camera", "position": [0, 6, -10], "components": [{"type": "Camera"}]})");
         _scope = Spawn(fmt::format(R"({{"name": "Canvas", "components": [{{"type": "Canvas"}}],
             "children": [{{"template": "Templates/UI/SniperScope",
                 "components": [{{"type": "SniperShot", "_amplitude": 0, "_doNotClose": {}}}]}}]}})",
@@ -68,7 +69,7 @@ TEST_F(SniperTest, AShotHurtsTheFirstSoldierOnTheLineOfFireAndNotTheMonsterBehin
     squad.GetSquadAI().SetEnabled(false);
     squad.Owner().Require<NavAgent>().SetEnabled(false);
     Handle<UnitAI> front = squad.Units()[0];
-    front->GetTransform().SetPosition({0, 2.5f, 4});
+    front->GetTransform().SetPosition({0, 4.5f, 4});
     SpawnScope();
     Aim();
     EXPECT_NEAR(glm::distance(_scope->ScopeScreenPoint(), Vector2(180, 320)), 0, 2) << "over the monster's shoot point";

@@ -109,6 +109,40 @@ TEST_F(RootProviderTest, ACanvasGroupFadesAndCountsAsShownOnlyAtItsFullAlpha) {
     EXPECT_THAT(_calls, ElementsAre(Pair("hidden", 1), Pair("shown", 1)));
 }
 
+TEST_F(RootProviderTest, ACanvasGroupWithAScaleTargetShrinksItAsItFadesOutAndGivesItsScaleBackOnShowing) {
+    RootBehavior& behavior = Behavior(R"({"type": "CanvasGroupRoot", "_canvasGroup": "Content#CanvasGroup",
+                                          "_scaleTarget": "Content/Panel", "_hiddenScale": 0.5})",
+                                      R"("components": [{"type": "CanvasGroup"}],
+                                         "children": [{"name": "Panel", "scale": [2, 2, 2]}])");
+    RootProvider& root = behavior.Root();
+    auto& group = Content(behavior).Require<CanvasGroup>();
+    Transform& panel = Content(behavior).FindChild("Panel")->GetTransform();
+    Time::Get().SetScale(0);
+    RunFor(0.25);
+    ASSERT_TRUE(root.IsActive());
+
+    root.Hide(Count("hidden"));
+    RunFor(0.15);
+    EXPECT_THAT(group.Alpha(), AllOf(Gt(0.f), Lt(1.f)));
+    EXPECT_THAT(panel.LocalScale().x, AllOf(Gt(1.f), Lt(2.f))) << "shrinking along with the fade";
+    RunFor(0.1);
+    EXPECT_FALSE(Content(behavior).IsActive());
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    EXPECT_THAT(_calls, ElementsAre(Pair("hidden", 1)));
+
+    root.Show(Count("shown"));
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 2);
+    // A hide cut short by a show leaves no shrink behind, and a second hide starts from the shown scale.
+    RunFor(0.25);
+    root.Hide(Count("hidden"));
+    RunFor(0.1);
+    root.Hide(Count("hidden"));
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    root.ShowInstantly();
+    EXPECT_EQ(panel.LocalScale(), Vector3(2));
+}
+
 TEST_F(RootProviderTest, ARootStillShowingCanBeHiddenAndANewTransitionCancelsTheLastOne) {
     RootBehavior& behavior = Behavior(R"({"type": "CanvasGroupRoot", "_canvasGroup": "Content#CanvasGroup"})",
                                       R"("components": [{"type": "CanvasGroup"}])");

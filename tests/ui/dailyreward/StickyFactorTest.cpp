@@ -39,10 +39,10 @@ protected:
         std::string views;
         for (int day = 0; day < 3; ++day) {
             views += fmt::format(R"({}{{"name": "Day{}", "components": [{{"type": "DailyRewardView",
-                "_dayText": "Label#Text", "_rewardText": "Amount#Text", "_earnedToggle": "Mark"}}],
+                "_dayText": "Label#Text", "_rewardText": "Amount#Text", "_earnedToggle": "Mark", "_todayMark": "Today"}}],
                 "children": [{{"name": "Label", "components": [{{"type": "Text"}}]}},
                              {{"name": "Amount", "components": [{{"type": "Text"}}]}},
-                             {{"name": "Mark", "active": false}}]}})",
+                             {{"name": "Mark", "active": false}}, {{"name": "Today", "active": false}}]}})",
                                  day ? ", " : "", day);
         }
         WriteAsset("Templates/Test/Daily", fmt::format(R"({{"name": "Daily", "components": [
@@ -121,6 +121,15 @@ protected:
         return marks;
     }
 
+    /// Which day is marked as the one to collect now, by its mark's object.
+    static std::vector<bool> Todays() {
+        std::vector<bool> todays;
+        for (const auto& view : World::Get().FindAll<DailyRewardView>()) {
+            todays.push_back(view->Owner().FindChild("Today")->IsActive());
+        }
+        return todays;
+    }
+
     /// What each day view says it pays.
     static std::vector<std::string> Amounts() {
         std::vector<std::string> amounts;
@@ -158,7 +167,9 @@ TEST_F(StickyFactorTest, AFirstRunFindsARewardWaitingAndTheButtonOffersIt) {
 
 TEST_F(StickyFactorTest, DayAfterDayTheRewardIsCollectedOnceAndTheRunStartsAgain) {
     // Day 1: collect, then close.
+    EXPECT_THAT(Todays(), ElementsAre(true, false, false));
     TapCollect();
+    EXPECT_THAT(Todays(), ElementsAre(false, false, false)) << "nothing more waits today";
     EXPECT_EQ(Gold(), 10);
     EXPECT_EQ(Button(), "close");
     EXPECT_THAT(Marks(), ElementsAre(true, false, false));
@@ -176,6 +187,7 @@ TEST_F(StickyFactorTest, DayAfterDayTheRewardIsCollectedOnceAndTheRunStartsAgain
     RestartAfter(3 * Day);
     ASSERT_TRUE(Popup());
     EXPECT_THAT(Marks(), ElementsAre(true, false, false));
+    EXPECT_THAT(Todays(), ElementsAre(false, true, false));
     TapCollect();
     EXPECT_EQ(Gold(), 30);
     EXPECT_THAT(Marks(), ElementsAre(true, true, false));

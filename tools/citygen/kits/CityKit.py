@@ -100,7 +100,11 @@ COLORS = {
     "woodYellow": "#d9a640",
     "logWood": "#7d5a3f",
     "coolSteel": "#8fa3b8",
-    "snowRoad": "#6a7382",
+    "snowRoad": "#8d97a6",
+    "rut": "#6c7686",
+    "flowerPink": "#ef7fa8",
+    "flowerYellow": "#f5cf48",
+    "flowerBlue": "#7f9ae8",
     # The base: olive, khaki, sandbags.
     "olive": "#6e7f4e",
     "oliveDark": "#4f5d37",
@@ -273,9 +277,19 @@ def gable(width, depth, y, rise, color, overhang=0.3, along_x=False, eave=None, 
     return parts
 
 
-def hip(width, depth, y, rise, color, overhang=0.3, ridge=0.45):
-    return [part([width + 2 * overhang, rise, depth + 2 * overhang], [0, y + rise / 2, 0], color,
-                 taper=[ridge if width >= depth else 0.05, 0.05 if width >= depth else ridge])]
+def hip(width, depth, y, rise, color, overhang=0.3, ridge=0.45, eave=None, cap=None):
+    """A hipped roof; `eave` runs a fascia round its foot and `cap` a lighter band up top, which give the slopes
+    an edge and some shade."""
+    parts = [part([width + 2 * overhang, rise, depth + 2 * overhang], [0, y + rise / 2, 0], color,
+                  taper=[ridge if width >= depth else 0.05, 0.05 if width >= depth else ridge])]
+    if eave:
+        parts.append(part([width + 2 * overhang + 0.06, 0.14, depth + 2 * overhang + 0.06], [0, y + 0.07, 0], eave))
+    if cap:
+        top = 0.35
+        parts.append(part([(width + 2 * overhang) * (1 - (1 - (ridge if width >= depth else 0.05)) * (1 - top)) + 0.04,
+                           0.1, (depth + 2 * overhang) * (1 - (1 - (0.05 if width >= depth else ridge)) * (1 - top)) + 0.04],
+                          [0, y + rise * (1 - top), 0], cap))
+    return parts
 
 
 def flat_roof(width, depth, y, rim, top, parapet=0.3, inset=0.25):
@@ -405,6 +419,29 @@ def palm_parts(x, z, scale=1.0, lean=8):
                           "palm" if index % 2 else "palmDark", rotation=[18, angle, 0]))
     parts.append(part([0.5 * s, 0.4 * s, 0.5 * s], [top[0], top[1], top[2]], "palmTrunk", shape="Sphere", segments=6))
     return parts
+
+
+def street_tree(kind="round", scale=0.75, leaves="leaves", dark="deepLeaves"):
+    """The trees that line a city's streets, as a function of where one stands; kept to few faces, there being one
+    on every straight pavement."""
+    s = scale
+
+    def round_tree(x, z):
+        return [part([0.22 * s, 1.3 * s, 0.22 * s], [x, 0.65 * s, z], "wood", shape="Cylinder", segments=5),
+                part([1.6 * s, 1.5 * s, 1.6 * s], [x, 2.0 * s, z], leaves, shape="Sphere", segments=6),
+                part([0.9 * s, 0.8 * s, 0.9 * s], [x + 0.3 * s, 2.6 * s, z - 0.2 * s], dark, shape="Sphere",
+                     segments=5)]
+
+    if kind == "palm":
+        return lambda x, z: palm_parts(x, z, scale, lean=6)
+    if kind == "pine":
+        return lambda x, z: pine_parts(x, z, scale, snowy=True)
+    return round_tree
+
+
+def rim_trees(path, tree, bench="wood"):
+    """A clump of trees with a bench under them, for the strip of ground between a city's blocks and its edge."""
+    return mesh(path, tree(0, 0) + tree(1.9, 1.2) + tree(-1.4, 1.7) + bench_parts(0.3, -1.3, 0, bench))
 
 
 def bush_parts(x, z, scale=1.0, color="hedge"):
@@ -658,9 +695,13 @@ def road_pieces(city, style):
     lamp = style.get("lamp", "modern")
     pole = style.get("pole", "darkSteel")
     snow = "snow" if style.get("snow") else None
-    width = 0.7
+    # Wide pavements keep the carriageway to two narrow lanes, so that the blocks, not the asphalt, fill the view;
+    # a verge down each straight pavement carries a row of the city's street trees.
+    width = 1.05
     half = 2.5
     edge = half - width / 2
+    verge = style.get("verge")
+    street_tree = style.get("tree")
 
     setts = style.get("setts")
     drift = style.get("drift")
@@ -670,7 +711,8 @@ def road_pieces(city, style):
         parts = [part([5, 0.06, 5], [0, 0.03, 0], asphalt, slot=0)]
         if setts:
             # Rows of setts: lighter lines across the way, and along it between them.
-            parts.append(part([3.6, 0.064, 0.07], [0, 0.033, -2.0], setts, repeat=[1, 1, 9], step=[0, 0, 0.5]))
+            parts.append(part([2 * (half - width), 0.064, 0.07], [0, 0.033, -2.0], setts, repeat=[1, 1, 9],
+                              step=[0, 0, 0.5]))
         return parts
 
     def pavement_x(side, length=5.0, z=0.0):
@@ -689,13 +731,36 @@ def road_pieces(city, style):
                               shape="Dome", segments=6))
         return parts
 
+    def avenue(side):
+        """A verge along the pavement on that side with a street tree in it."""
+        x = side * (half - width + 0.42)
+        parts = []
+        if verge:
+            parts.append(part([0.5, 0.13, 4.2], [x, 0.065, 0], verge))
+        if street_tree:
+            parts += street_tree(x, 1.2 * side)
+        return parts
+
+    shrub = style.get("shrub", "hedge")
+
     def corner(sx, sz):
-        return [part([width, 0.12, width], [sx * edge, 0.06, sz * edge], pave)]
+        """A square of pavement at a junction, with a planter of shrubs on it."""
+        parts = [part([width, 0.12, width], [sx * edge, 0.06, sz * edge], pave)]
+        if verge:
+            at = [sx * (edge + 0.12), 0, sz * (edge + 0.12)]
+            parts += [part([0.62, 0.3, 0.62], [at[0], 0.15, at[2]], kerb),
+                      part([0.62, 0.5, 0.62], [at[0], 0.42, at[2]], shrub, shape="Sphere", segments=6)]
+        return parts
 
     def lamp_at(x, z, facing):
         return lamp_parts(x, z, height=2.6, pole=pole, style=lamp, facing=facing)
 
+    ruts = style.get("ruts")
+
     def dashes(along_z=True, count=3):
+        if ruts:
+            # Packed snow: two wheel ruts down each lane in place of painted lines.
+            return [part([0.22, 0.064, 5], [-1.05, 0.034, 0], ruts, repeat=[4, 1, 1], step=[0.7, 0, 0])]
         if not centre:
             return []
         if along_z:
@@ -706,7 +771,8 @@ def road_pieces(city, style):
         """Stripes across the way into the crossing from that side."""
         return [part([0.4, 0.065, 0.9], [-1.2, 0.036, side_z * 1.6], "line", repeat=[5, 1, 1], step=[0.6, 0, 0])]
 
-    straight = surface() + pavement_x(-1) + pavement_x(1) + dashes() + lamp_at(-edge, 0, 90)
+    straight = surface() + pavement_x(-1) + pavement_x(1) + dashes() + avenue(-1) + avenue(1) + \
+        lamp_at(-(half - width + 0.2), -1.3, 90)
     cross = surface() + corner(-1, -1) + corner(1, -1) + corner(-1, 1) + corner(1, 1) + zebra(1) + zebra(-1)
     tee = surface() + pavement_z(-1) + corner(-1, 1) + corner(1, 1) + lamp_at(0, -edge, 0)
     bend = surface() + pavement_x(1) + pavement_z(-1) + corner(-1, 1) + lamp_at(edge, -edge, -45)

@@ -15,7 +15,8 @@ def make(city):
     bigs(city)
     keys(city)
     parks(city)
-    road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite", "drift": "sand"})
+    road_pieces(city, {"asphalt": "desertRoad", "pavement": "sandDark", "kerb": "limeWhite", "drift": "sand",
+                        "verge": "ochre", "shrub": "palm", "tree": street_tree("palm", 0.6)})
     land(city)
 
 
@@ -307,6 +308,8 @@ def land(city):
         "ground": "#e6cb92",
         "plate": {"mesh": FOLDER + "Land", "reach": 170},
         "scatter": [
+            {"meshes": [rim_trees(FOLDER + "RimTrees", street_tree("palm", 0.9), "palmTrunk")], "count": 10, "from": -11, "to": -3, "spacing": 9,
+             "sides": ["East", "West"]},
             {"meshes": [FOLDER + "Ripples"], "count": 24, "from": -12, "to": -1.5, "spacing": 5},
             {"meshes": [FOLDER + "Stones"], "count": 20, "from": -2.0, "to": -0.4, "spacing": 4},
             {"meshes": [FOLDER + "Mesa"], "count": 6, "from": 40, "to": 110, "spacing": 18, "scale": [1.2, 2.2]},

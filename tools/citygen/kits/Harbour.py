@@ -16,7 +16,8 @@ def make(city):
     bigs(city)
     keys(city)
     parks(city)
-    road_pieces(city, {"asphalt": "asphalt", "pavement": "quay", "kerb": "white", "line": "lineYellow"})
+    road_pieces(city, {"asphalt": "asphalt", "pavement": "quay", "kerb": "white", "line": "lineYellow",
+                        "verge": "grass", "shrub": "leaves", "tree": street_tree(scale=0.65)})
     land(city)
 
 
@@ -362,18 +363,46 @@ def land(city):
     mesh(FOLDER + "Waves", [part([3.0, 0.02, 0.25], [0, 0, 0], "foam", slot=0),
                             part([2.0, 0.02, 0.2], [2.2, 0, 1.4], "foam"),
                             part([1.6, 0.02, 0.2], [-1.8, 0, -1.6], "foam")])
-    mesh(FOLDER + "Warehouses", [
-        part([14, 6, 9], [0, 3, 0], "brick", slot=0), part([14.4, 2.2, 9.4], [0, 7.1, 0], "steel", shape="Prism",
-                                                           rotation=[0, 90, 0]),
-        part([2.4, 3, 0.1], [-4, 1.5, -4.52], "harbourGreen", repeat=[3, 1, 1], step=[4, 0, 0])])
+    # A pair of brick sheds on the shore: pilasters, a band of windows under the eaves, big green doors under a
+    # canopy, a roof light along the ridge and a painted name board.
+    shed = [part([14, 6, 9], [0, 3, 0], "brick", slot=0, footColor="brickDark"),
+            part([14.4, 2.2, 9.4], [0, 7.1, 0], "steel", shape="Prism", rotation=[0, 90, 0]),
+            part([14.5, 0.25, 9.5], [0, 6.05, 0], "white"),
+            part([0.5, 6, 9.2], [-6.9, 3, 0], "brickDark", repeat=[5, 1, 1], step=[3.45, 0, 0]),
+            part([1.8, 0.8, 9.1], [-5.2, 4.9, 0], "glassLight", repeat=[4, 1, 1], step=[3.45, 0, 0]),
+            part([2.4, 3, 0.1], [-3.45, 1.5, -4.52], "harbourGreen", repeat=[3, 1, 1], step=[3.45, 0, 0]),
+            part([0.1, 0.1, 0.12], [-3.45, 1.5, -4.6], "white", repeat=[3, 1, 1], step=[3.45, 0, 0]),
+            part([11, 0.18, 1.6], [0, 3.4, -5.3], "harbourGreen", rotation=[-12, 0, 0]),
+            part([12, 0.3, 1.0], [0, 8.15, 0], "glassLight"),
+            part([5, 1.0, 0.12], [0, 5.1, -4.56], "navy"),
+            part([4.4, 0.35, 0.14], [0, 5.1, -4.6], "cream")]
+    mesh(FOLDER + "Warehouses", shed)
     mesh(FOLDER + "ContainerRow", [
         part([2.4, 2.5, 6], [-2.6 + 2.6 * i, 1.25 + 2.5 * j, 0], c, slot=0)
         for i, j, c in ((0, 0, "harbourRed"), (1, 0, "harbourBlue"), (2, 0, "harbourGreen"), (0, 1, "harbourOrange"),
                         (1, 1, "white"))])
+    # Stacks of containers and crates on the quay between the town and the water.
+    mesh(FOLDER + "QuayStack", [
+        part([2.4, 2.5, 6], [-1.3, 1.25, 0], "harbourBlue", slot=0), part([2.4, 2.5, 6], [1.3, 1.25, 0.4], "harbourRed"),
+        part([2.4, 2.5, 6], [-1.3, 3.75, 0.2], "harbourOrange"),
+        part([2.45, 0.1, 6.05], [-1.3, 0.3, 0], "white", repeat=[1, 3, 1], step=[0, 1.1, 0]),
+        part([0.9, 0.9, 0.9], [3.3, 0.45, -2.0], "wood", repeat=[1, 1, 2], step=[0, 0, 1.0]),
+        part([0.9, 0.9, 0.9], [3.3, 1.35, -1.5], "pierWood"),
+        part([1.0, 0.6, 1.0], [3.4, 0.3, 2.2], "rope", shape="Cylinder", segments=6)])
+    # Low enough to stand between the battle camera and the town: pallets, crates, a coil of rope and painted bays.
+    mesh(FOLDER + "QuayCrates", [
+        part([9, 0.02, 0.14], [0, 0.012, -2.0], "lineYellow", slot=0, repeat=[1, 1, 2], step=[0, 0, 4.0]),
+        part([0.14, 0.02, 4.0], [-4.5, 0.012, 0], "lineYellow", repeat=[4, 1, 1], step=[3.0, 0, 0]),
+        part([1.2, 0.15, 1.0], [-3.0, 0.08, -0.6], "pierWood", repeat=[3, 1, 1], step=[1.4, 0, 0]),
+        part([0.9, 0.8, 0.9], [-3.0, 0.55, -0.6], "wood", repeat=[3, 1, 1], step=[1.4, 0, 0]),
+        part([0.8, 0.6, 0.8], [-2.3, 1.25, -0.6], "harbourOrange"),
+        part([1.0, 0.5, 1.0], [2.6, 0.25, 0.4], "rope", shape="Cylinder", segments=6),
+        part([0.5, 0.8, 0.5], [3.6, 0.4, -0.8], "harbourBlue", shape="Cylinder", segments=6, repeat=[2, 1, 1],
+             step=[0.6, 0, 0])])
     mesh(FOLDER + "ShoreTrees", tree_parts(0, 0, 1.2) + tree_parts(2.5, 1.5, 1.0) + tree_parts(-1.5, 2.5, 0.9))
     sea_sides = ["South", "East", "West"]
     write("CityGen/Land/Harbour", {
-        "ground": "#cfd0cb",
+        "ground": "#d3cfc4",
         "plate": {"mesh": FOLDER + "Sea", "reach": 170, "height": -0.55},
         "pieces": [
             {"edge": "North", "mesh": FOLDER + "Shore", "spans": True, "out": 0, "scale": [1.6, 1, 1],
@@ -385,6 +414,12 @@ def land(city):
             {"edge": "East", "mesh": FOLDER + "QuaySide", "out": -0.5},
             {"edge": "West", "mesh": FOLDER + "QuaySide", "out": -0.5},
             {"edge": "South", "mesh": FOLDER + "Rails", "out": -3.2},
+            {"edge": "East", "mesh": FOLDER + "QuayStack", "along": -0.7, "out": -3.5, "turn": 90},
+            {"edge": "East", "mesh": FOLDER + "QuayStack", "along": 0.55, "out": -3.5, "turn": 90},
+            {"edge": "West", "mesh": FOLDER + "QuayStack", "along": 0.1, "out": -3.5, "turn": 90},
+            {"edge": "South", "mesh": FOLDER + "QuayCrates", "along": -0.55, "out": -6},
+            {"edge": "South", "mesh": FOLDER + "QuayCrates", "along": 0.6, "out": -6, "turn": 180},
+            {"edge": "West", "mesh": FOLDER + "QuayStack", "along": -0.75, "out": -3.5, "turn": -90},
             {"edge": "South", "mesh": FOLDER + "Pier", "along": -0.65},
             {"edge": "South", "mesh": FOLDER + "Pier", "along": 0.55},
             {"edge": "East", "mesh": FOLDER + "Pier", "along": 0.2},

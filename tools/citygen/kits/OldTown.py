@@ -16,7 +16,8 @@ def make(city):
     keys(city)
     parks(city)
     road_pieces(city, {"asphalt": "cobbleRoad", "pavement": "stone", "kerb": "stoneDark", "lamp": "lantern",
-                       "pole": "darkSteel", "setts": "cobble", "centre": False})
+                       "pole": "darkSteel", "setts": "cobble", "centre": False,
+                       "verge": "stoneDark", "shrub": "deepLeaves", "tree": street_tree(scale=0.7, leaves="deepLeaves", dark="hedge")})
     land(city)
 
 
@@ -63,7 +64,7 @@ def houses(city):
     whole += arched_windows(w, d, 1.0, (1.0, 1.2), across=(2, 0), glass="glass")
     whole += door(0.7, -d / 2, color="harbourGreen", frame="stone", x=0)
     whole += [part([w - 0.2, 0.1, 0.9], [0, 2.15, -d / 2 - 0.4], "harbourGreen", rotation=[-15, 0, 0])]
-    whole += hip(w, d, h, 1.6, "tileDark", overhang=0.25)
+    whole += hip(w, d, h, 1.6, "tileDark", overhang=0.25, eave="stoneDark", cap="tileDarker")
     roof = hip(w, d, h, 1.6, "tileDark", overhang=0.25)
     city.add("House", Building(city, "House2", "House", (3.6, 4.0, 3.6), whole,
                                house_pieces(w, h, d, roof, [0, h + 0.8, 0], [w, 1.6, d]),
@@ -311,6 +312,8 @@ def land(city):
         "plate": {"mesh": FOLDER + "Land", "reach": 160},
         "pieces": pieces,
         "scatter": [
+            {"meshes": [rim_trees(FOLDER + "RimTrees", street_tree(scale=0.95, leaves="deepLeaves", dark="hedge"))], "count": 10, "from": -11, "to": -3, "spacing": 9,
+             "sides": ["East", "West"]},
             {"meshes": [FOLDER + "Vineyard", FOLDER + "Wheat", FOLDER + "Lavender"], "count": 26, "from": 12,
              "to": 85, "spacing": 15, "scale": [0.9, 1.3]},
             {"meshes": [FOLDER + "Farmhouse"], "count": 5, "from": 14, "to": 70, "spacing": 12},

@@ -15,7 +15,8 @@ def make(city):
     bigs(city)
     keys(city)
     parks(city)
-    road_pieces(city, {"asphalt": "snowRoad", "pavement": "snowShade", "kerb": "coolSteel", "snow": True})
+    road_pieces(city, {"asphalt": "snowRoad", "pavement": "snowShade", "kerb": "coolSteel", "snow": True, "ruts": "rut",
+                        "verge": "snow", "shrub": "pineDark", "tree": street_tree("pine", 0.6)})
     land(city)
 
 
@@ -262,6 +263,8 @@ def land(city):
         "plate": {"mesh": FOLDER + "Land", "reach": 170},
         "pieces": fence,
         "scatter": [
+            {"meshes": [rim_trees(FOLDER + "RimTrees", street_tree("pine", 0.9), "logWood")], "count": 10, "from": -11, "to": -3, "spacing": 9,
+             "sides": ["East", "West"]},
             {"meshes": [FOLDER + "Tracks"], "count": 8, "from": -12, "to": -3, "spacing": 8,
              "sides": ["East", "West", "North"]},
             {"meshes": [FOLDER + "LowDrift"], "count": 16, "from": -4, "to": -1, "spacing": 4},

@@ -11,7 +11,8 @@ DUST = "#e4dccb"
 def make(city):
     suburb(city)
     suburb_parks(city)
-    road_pieces(city, {"asphalt": "asphalt", "pavement": "paving", "kerb": "white"})
+    road_pieces(city, {"asphalt": "asphalt", "pavement": "paving", "kerb": "white", "verge": "lawn",
+                        "tree": street_tree()})
     suburb_land(city)
 
 
@@ -19,6 +20,11 @@ def suburb_lot(tree=True):
     parts = [part([4.7, 0.05, 4.7], [0, 0.025, 0], "lawn"),
              part([0.9, 0.06, 1.3], [0, 0.03, -1.85], "paving")]
     parts += hedge_ring(2.3, 0.45, "hedge", gap_front=1.0)
+    # Flower beds either side of the path, inside the front hedge.
+    parts += [part([1.1, 0.16, 0.32], [-1.3, 0.08, -1.9], "darkWood"),
+              part([1.0, 0.22, 0.26], [-1.3, 0.16, -1.9], "flowerPink"),
+              part([1.1, 0.16, 0.32], [1.3, 0.08, -1.9], "darkWood"),
+              part([1.0, 0.22, 0.26], [1.3, 0.16, -1.9], "flowerYellow")]
     if tree:
         parts += bush_parts(1.75, 1.75, 0.9, "leaves") + bush_parts(-1.8, 1.7, 0.7, "deepLeaves")
     return parts
@@ -46,7 +52,7 @@ def suburb(city):
     whole = [part([w, h, d], [0, h / 2, 0], "white", slot=0, footColor="foot")]
     whole += windows(w, d, 1.3, (0.65, 0.8), across=(2, 2), floors=2, floor_height=1.9)
     whole += door(0.75, -d / 2, color="roofSlate")
-    whole += hip(w, d, h, 1.4, "roofSlate", overhang=0.3)
+    whole += hip(w, d, h, 1.4, "roofSlate", overhang=0.3, eave="white", cap="roofSlateDark")
     whole += [part([w + 0.08, 0.14, d + 0.08], [0, 2.2, 0], "white"),
               part([1.5, 0.12, 0.8], [0, 1.7, -d / 2 - 0.4], "roofSlate"),
               part([0.12, 1.7, 0.12], [0.65, 0.85, -d / 2 - 0.72], "white", mirror=True)]
@@ -220,7 +226,13 @@ def suburb_parks(city):
              part([1.1, 0.07, 4.7], [0, 0.035, 0], "paving"),
              part([4.7, 0.07, 1.1], [0, 0.035, 0], "paving"),
              part([1.7, 0.08, 1.3], [-1.3, 0.05, 1.35], "water", shape="Disc", segments=10),
-             part([1.9, 0.06, 1.5], [-1.3, 0.04, 1.35], "stone", shape="Disc", segments=10)]
+             part([1.9, 0.06, 1.5], [-1.3, 0.04, 1.35], "stone", shape="Disc", segments=10),
+             # A fountain where the paths cross: a round basin, a column and a bowl spilling over.
+             part([1.5, 0.35, 1.5], [0, 0.17, 0], "stone", shape="Cylinder", segments=10),
+             part([1.25, 0.06, 1.25], [0, 0.34, 0], "water", shape="Disc", segments=10),
+             part([0.22, 0.8, 0.22], [0, 0.7, 0], "stone", shape="Cylinder", segments=6),
+             part([0.7, 0.22, 0.7], [0, 1.1, 0], "stone", shape="Cylinder", segments=8, taper=[1, 0.5]),
+             part([0.5, 0.35, 0.5], [0, 1.3, 0], "glassLight", shape="Dome", segments=8)]
     parts += bench_parts(1.4, 0.8, 0) + bush_parts(1.9, 1.9, 0.8) + bush_parts(-1.9, -0.8, 0.7, "deepLeaves")
     model = mesh("Models/City/Suburb/Park", parts)
     tree = "Models/City/Tree"
@@ -285,6 +297,8 @@ def suburb_land(city):
         "pieces": [{"edge": edge, "mesh": folder + "EdgeHedge", "spans": True, "scale": [1.02, 1, 1]}
                    for edge in ("North", "South", "East", "West")],
         "scatter": [
+            {"meshes": [rim_trees(folder + "RimTrees", street_tree(scale=1.0))], "count": 10, "from": -11, "to": -3, "spacing": 9,
+             "sides": ["East", "West"]},
             {"meshes": [folder + "FlowerBed"], "count": 14, "from": -12, "to": -2.5, "spacing": 5,
              "sides": ["East", "West"]},
             {"meshes": [folder + "Field" + name for name in ("Wheat", "Greens", "Ploughed", "Rape")], "count": 26,
