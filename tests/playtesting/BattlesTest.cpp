@@ -100,6 +100,29 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
     }
 }
 
+TEST_F(BattlesTest, ASteadyPlayerLosesLandmarksLaterOnAndARandomPlayerWinsLessOften) {
+    const auto steady = Play("steady", 10, 1, _folder.Path() / "steady");
+    const auto random = Play("random", 10, 1, _folder.Path() / "random");
+    ASSERT_EQ(steady.size(), 10U);
+    ASSERT_EQ(random.size(), 10U);
+    ExpectNoErrors(steady);
+    ExpectNoErrors(random);
+    const auto wins = [](const std::vector<BattleReport>& reports) {
+        return std::ranges::count(reports, "win", &BattleReport::result);
+    };
+    for (const BattleReport& report : steady) {
+        if (report.index < 5) {
+            EXPECT_EQ(report.result, "win") << report.ToJson();
+        } else {
+            // The same cities again, with stronger monsters: each costs landmarks, won or lost.
+            EXPECT_GT(report.keysLost, 0) << report.ToJson();
+        }
+    }
+    EXPECT_LT(wins(random), wins(steady));
+    EXPECT_THAT(steady, Each(Field(&BattleReport::seconds, AllOf(Ge(MinSeconds), Le(MaxSeconds)))));
+    EXPECT_THAT(random, Each(Field(&BattleReport::seconds, AllOf(Ge(MinSeconds), Le(MaxSeconds)))));
+}
+
 TEST_F(BattlesTest, ARandomPlayerNeverGetsStuck) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         const auto reports = Play("random", 3, seed, _folder.Path() / std::to_string(seed));
