@@ -11,6 +11,7 @@
 #include "game/skills/SniperShot.h"
 #include "presentation/sound/SoundPlayer.h"
 #include "presentation/sound/SoundSystem.h"
+#include "support/SoundEar.h"
 
 namespace fennick::game {
 namespace {
@@ -18,28 +19,6 @@ namespace {
 using namespace testing;
 using events::EventManager;
 using events::SkillEnum;
-
-/// Hears which sounds are asked for, and which loops are stopped.
-class Ear final : public Component, public presentation::ISoundSystem {
-public:
-    void PlayFx(const std::string& key) override { keys.push_back(key); }
-    void PlayFx(const std::string& key, Callback endAction) override {
-        keys.push_back(key);
-        endAction();
-    }
-    void PlayUnplayedFx(const std::string& key) override { keys.push_back(key); }
-    void PlayNonRepeatingFx(const std::string& key) override { keys.push_back(key); }
-    void PlayLoopFx(const std::string& key) override { loops.push_back(key); }
-    void StopLoop(const std::string& key) override { stops.push_back(key); }
-    std::optional<presentation::SoundEntry> GetRandomSound(const std::string&) override { return {}; }
-
-    /// What was heard since the last call.
-    std::vector<std::string> TakeKeys() { return std::exchange(keys, {}); }
-
-    std::vector<std::string> keys;
-    std::vector<std::string> loops;
-    std::vector<std::string> stops;
-};
 
 class BattleSoundsTest : public DefendersTest {
 protected:

@@ -4,29 +4,13 @@
 #include "game/tutorial/TutControl.h"
 #include "presentation/sound/SoundPlayer.h"
 #include "presentation/sound/SoundSystem.h"
+#include "support/SoundEar.h"
 #include "ui/popups/BaseScreen.h"
 
 namespace fennick::game {
 namespace {
 
 using namespace testing;
-
-/// Hears the keys of the sounds asked for.
-class Ear final : public Component, public presentation::ISoundSystem {
-public:
-    void PlayFx(const std::string& key) override { keys.push_back(key); }
-    void PlayFx(const std::string& key, Callback endAction) override {
-        keys.push_back(key);
-        endAction();
-    }
-    void PlayUnplayedFx(const std::string& key) override { keys.push_back(key); }
-    void PlayNonRepeatingFx(const std::string& key) override { keys.push_back(key); }
-    void PlayLoopFx(const std::string& key) override { keys.push_back(key); }
-    void StopLoop(const std::string&) override {}
-    std::optional<presentation::SoundEntry> GetRandomSound(const std::string&) override { return {}; }
-
-    std::vector<std::string> keys;
-};
 
 /// The shipped game's buttons, tapped as a player goes from the first battle to the base and its popups.
 class ButtonSoundsTest : public GameFixture {

@@ -8,28 +8,12 @@
 #include "presentation/sound/SoundPlayer.h"
 #include "presentation/sound/SoundSystem.h"
 #include "support/EngineTest.h"
+#include "support/SoundEar.h"
 
 namespace fennick::ui {
 namespace {
 
 using namespace testing;
-
-/// Hears which sounds are asked for.
-class Ear final : public Component, public presentation::ISoundSystem {
-public:
-    void PlayFx(const std::string& key) override { keys.push_back(key); }
-    void PlayFx(const std::string& key, Callback endAction) override {
-        keys.push_back(key);
-        endAction();
-    }
-    void PlayUnplayedFx(const std::string& key) override { keys.push_back(key); }
-    void PlayNonRepeatingFx(const std::string& key) override { keys.push_back(key); }
-    void PlayLoopFx(const std::string& key) override { keys.push_back(key); }
-    void StopLoop(const std::string&) override {}
-    std::optional<presentation::SoundEntry> GetRandomSound(const std::string&) override { return {}; }
-
-    std::vector<std::string> keys;
-};
 
 /// A popup that notes what happened to it.
 class NotePopup : public Popup {
