@@ -136,7 +136,10 @@ TEST_F(SquadTest, AHelicopterFliesInFastFiresEightEqualShotsAndLeaves) {
     EXPECT_LT(glm::distance(helicopter->GetTransform().Position() * Vector3(1, 0, 1), Vector3(12, 0, 12)), 19 + 1)
         << "the 52 units in at up to 1000 a second";
     EXPECT_EQ(agent.Speed(), 8) << "and near the monster at its own speed";
-    // Each of its shots, as the monster's health drops.
+    // Each of its shots, as the monster's health drops; health enough for all of them, whatever their tuning.
+    Health& monster = CurrentLevel().Owner().FindChild("Monster")->Require<Health>();
+    monster.SetMaxHealth(10000);
+    monster.Reset();
     std::vector<int> hits;
     int health = MonsterHealth();
     const auto step = [&] {
