@@ -50,8 +50,14 @@ TEST_P(LevelFilesTest, ACityHasItsPartsKeyBuildingsInOrderAndStreetsThatTheKinds
     ASSERT_THAT(keys.size(), AllOf(Ge(3u), Le(5u)));
     const Vector3 spawn = level.FindChild("MonsterSpawner")->GetTransform().Position();
     const float firstDistance = glm::distance(keys.front()->GetTransform().Position(), spawn);
+    // Every city's landmarks take as many blows as the suburb's hall: the monsters' health is fitted to that.
+    const int toughness = Instantiate(Assets::Get().Load<Template>("Templates/City/KeyHall"))
+                              .Require<Building>()
+                              .GetHealth()
+                              .GetMaxValue();
     for (const Handle<Building>& key : keys) {
         EXPECT_TRUE(key->IsKeyBuilding());
+        EXPECT_EQ(key->GetHealth().GetMaxValue(), toughness) << key->Owner().Name();
         EXPECT_TRUE(key->GetExplosiveSpawner());
         EXPECT_FALSE(key->GetHealth().GetIsDead());
         EXPECT_GE(glm::distance(key->GetTransform().Position(), spawn), firstDistance)
