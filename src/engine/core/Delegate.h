@@ -73,6 +73,7 @@ public:
         requires(std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Target*, Args...>)
     Delegate(Target* target, Method method)
         : _code(std::make_shared<Code>(
+              // NOLINTNEXTLINE(performance-unnecessary-value-param): takes exactly the signature's types, and forwards
               [=](Args... args) { return static_cast<Result>((target->*method)(std::forward<Args>(args)...)); })),
           _identity(detail::DelegateIdentity::Of(target, method)) {
         if constexpr (std::is_polymorphic_v<Target>) {

@@ -48,7 +48,7 @@ public:
     }
 
     /// Allocates nothing. A listener's exception ends the raise and reaches the caller.
-    void Invoke(Args... args) const {
+    void Invoke(const Args&... args) const {
         if (const std::shared_ptr<const Entries> entries = _entries) {
             for (const auto& entry : *entries) {
                 if (!entry->isRemoved) {

@@ -52,7 +52,7 @@ struct NavMesh::Search {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    std::array<dtPolyRef, LongestPath> polygons;
+    std::array<dtPolyRef, LongestPath> polygons{};
     std::array<Vector3, LongestPath> corners;
 };
 

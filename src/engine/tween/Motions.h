@@ -13,12 +13,14 @@ namespace fennick::inline engine {
 template <class Target, class Read, class Step>
 Tween TweenFrom(Target& target, float seconds, Read read, Step step) {
     using Start = std::remove_cvref_t<std::invoke_result_t<Read, Target&>>;
-    return Tweens::Get().Start(target, seconds, [=, &target, start = std::optional<Start>()](float progress) mutable {
-        if (!start) {
-            start = std::invoke(read, target);
-        }
-        step(*start, progress);
-    });
+    return Tweens::Get().Start(target, seconds,
+                               [&target, read = std::move(read), step = std::move(step),
+                                start = std::optional<Start>()](float progress) mutable {
+                                   if (!start) {
+                                       start = std::invoke(read, target);
+                                   }
+                                   step(*start, progress);
+                               });
 }
 
 /// Tweens a number or a vector of `target`, which `get` and `set` take as their first argument.
