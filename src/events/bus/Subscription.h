@@ -55,7 +55,7 @@ template <BusMessage TEvent>
 class Subscription final : public ISubscription {
 public:
     Subscription(std::function<void(TEvent&)> action, SubscriptionToken token)
-        : _subscriptionToken(std::move(token)), _action(std::move(action)) {
+        : _subscriptionToken(token), _action(std::move(action)) {
         if (!_action) {
             throw foundation::ArgumentNullError("action");
         }
@@ -80,7 +80,7 @@ private:
 class SubscriptionResult {
 public:
     SubscriptionResult(SubscriptionToken token, DisposeContainer container)
-        : _token(std::move(token)), _container(std::move(container)) {}
+        : _token(token), _container(std::move(container)) {}
 
     const SubscriptionToken& Token() const { return _token; }
     const DisposeContainer& Container() const { return _container; }
