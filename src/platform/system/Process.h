@@ -26,8 +26,8 @@ public:
     bool WasReceived() const;
 
 private:
-    struct sigaction _formerInterrupt;
-    struct sigaction _formerTerminate;
+    struct sigaction _formerInterrupt = {};
+    struct sigaction _formerTerminate = {};
 };
 
 } // namespace fennick::platform
