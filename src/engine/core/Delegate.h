@@ -87,6 +87,7 @@ public:
     explicit operator bool() const { return _code && (_owner == ObjectId() || Object::Resolve(_owner)); }
 
     /// Does nothing, and gives the default result, when there is nothing to call.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): takes exactly the signature's types, and forwards them
     Result operator()(Args... args) const {
         // The call may replace or destroy this delegate, and its captures have to outlast that.
         const std::shared_ptr<Code> code = *this ? _code : nullptr;
