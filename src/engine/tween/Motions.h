@@ -25,7 +25,7 @@ Tween TweenFrom(Target& target, float seconds, Read read, Step step) {
 
 /// Tweens a number or a vector of `target`, which `get` and `set` take as their first argument.
 template <class Target, class Get, class Set, class Value>
-Tween TweenValue(Target& target, Get get, Set set, Value to, float seconds) {
+Tween TweenValue(Target& target, Get get, Set set, const Value& to, float seconds) {
     return TweenFrom(target, seconds, get, [=, &target](const Value& from, float progress) {
         std::invoke(set, target, progress == 1 ? to : from + (to - from) * progress);
     });
