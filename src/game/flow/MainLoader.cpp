@@ -1,5 +1,6 @@
 #include "game/flow/MainLoader.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -61,7 +62,11 @@ Routine MainLoader::LoadData(std::string sceneName) {
         try {
             scene = load->Result();
         } catch (const std::exception& error) {
-            Log::Error("The game scene {} could not be loaded: {}", sceneName, error.what());
+            // The game is nothing without it: the player is told why, rather than left on a bare screen.
+            const std::string failure =
+                fmt::format("The game scene {} could not be loaded: {}", sceneName, error.what());
+            Log::Error("{}", failure);
+            Application::Get().Fail(failure);
         }
     }
     if (scene) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/Application.h"
 #include "engine/data/Assets.h"
 #include "game/flow/Game.h"
 #include "game/flow/LevelsHandler.h"
@@ -84,6 +85,22 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     RunFor(3);
     ASSERT_TRUE(Game::Instance()->GetCurrentLevel()) << "the next level";
     EXPECT_FALSE(Game::Instance()->GetLevelsHandler().IsFirstLevel());
+}
+
+// Rather than a bare screen once the loading screen is gone, the game ends and says which file let it down.
+TEST_F(BootTest, AGameSceneThatCannotBeLoadedEndsTheGameWithTheFileToBlame) {
+    WriteAsset("Scenes/Game",
+               R"({"objects": [{"name": "Game", "components": [{"type": "Game", "levelsHandler": 3}]}]})");
+    Restart("Scenes/Loading");
+    const Handle<MainLoader> loader = MainLoader::Instance();
+    ASSERT_TRUE(loader);
+    for (int frame = 0; frame < 60 * 5 && !loader->IsDone(); ++frame) {
+        Step();
+    }
+    EXPECT_TRUE(loader->IsDone());
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
+    EXPECT_THAT(Application::Get().Failure(), HasSubstr("Scenes/Game.json: at objects[0].components[0].levelsHandler"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The game scene Game could not be loaded")));
 }
 
 } // namespace
