@@ -6,11 +6,13 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Names.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/HierarchyReader.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "events/channel/EventKeys.h"
 #include "game/flow/LoadingConfig.h"
 #include "meta/quests/QuestsConfig.h"
 #include "persistence/config/ObjectConfig.h"
@@ -46,17 +48,24 @@ std::optional<std::string> FaultOf(Check&& check) {
     return std::nullopt;
 }
 
-/// A sound key in the data, where it is written.
+/// A key in the data, where it is written.
 struct KeyUse {
     std::string key;
     DataReader place;
 };
 
-/// Collects what one file plays, as `SoundPlayer`'s callers and the sound system's wired operations name it.
-void FindSounds(const DataReader& node, std::vector<KeyUse>& uses, PlayedSounds& played) {
+/// The keys that the data names as text: the sounds that it plays, as `SoundPlayer`'s callers and the sound system's
+/// wired operations name them, and the events that it listens for and raises.
+struct TextKeys {
+    std::vector<KeyUse> sounds;
+    std::vector<KeyUse> heardEvents;
+    std::set<std::string> raisedEvents;
+};
+
+void FindKeys(const DataReader& node, TextKeys& keys, PlayedSounds& played) {
     if (node.IsList()) {
         for (const DataReader& item : node.Items()) {
-            FindSounds(item, uses, played);
+            FindKeys(item, keys, played);
         }
         return;
     }
@@ -68,24 +77,40 @@ void FindSounds(const DataReader& node, std::vector<KeyUse>& uses, PlayedSounds&
         return found && found->IsText() ? found : std::nullopt;
     };
     if (const auto clip = text("_clipName")) {
-        uses.push_back({clip->Text(), *clip});
+        keys.sounds.push_back({clip->Text(), *clip});
     }
     const auto operation = text("operation");
     const auto argument = text("argument");
     if (operation && argument && (operation->Text() == "PlayFx" || operation->Text() == "PlayLoopFx")) {
-        uses.push_back({argument->Text(), *argument});
+        keys.sounds.push_back({argument->Text(), *argument});
         if (operation->Text() == "PlayLoopFx") {
             played.loopedKeys.insert(argument->Text());
         }
     }
-    const auto type = text("type");
+    const std::string type = text("type") ? text("type")->Text() : std::string();
     const auto loop = node.Find("loop");
-    if (type && type->Text() == "AudioSource" && loop && loop->Bool() && text("clip")) {
+    if (type == "AudioSource" && loop && loop->Bool() && text("clip")) {
         played.loopedClips.insert(text("clip")->Text());
     }
-    for (const auto& member : node.Members()) {
-        FindSounds(member.value, uses, played);
+    if (const auto key = text("EventKey"); key && type == "VoidEventListenerState") {
+        keys.heardEvents.push_back({key->Text(), *key});
+    } else if (key && type == "CustomEventInvokerState") {
+        keys.raisedEvents.insert(key->Text());
     }
+    if (const auto key = text("_eventKey"); key && type == "CustomEventReward") {
+        keys.raisedEvents.insert(key->Text());
+    }
+    for (const auto& member : node.Members()) {
+        FindKeys(member.value, keys, played);
+    }
+}
+
+/// Whether the code raises the event: the game's shared keys are the names of its events' members.
+bool IsRaisedByCode(std::string_view key) {
+    using namespace events;
+    return ParseEnum<MainEnumEvent>(key) || ParseEnum<GameStatesEM>(key) || ParseEnum<PopupsEnum>(key) ||
+           ParseEnum<LevelEnum>(key) || ParseEnum<SkillEnum>(key) || ParseEnum<GenerateEnumEM>(key) ||
+           ParseEnum<CameraEM>(key) || ParseEnum<TutorEnum>(key) || ParseEnum<MainEvents>(key);
 }
 
 /// What the game's clips key and call, checked against each figure that plays them.
@@ -175,6 +200,7 @@ public:
             Load(file);
         }
         CheckSounds();
+        CheckEvents();
         CheckConfigurations();
         CheckNamedScenes();
         CheckQuests();
@@ -207,7 +233,11 @@ private:
         if (extension == ".json") {
             LoadData(path);
         } else if (IsImported(extension)) {
-            FaultIf(FaultOf([&] { Assets::Get().Find(path); }));
+            FaultIf(FaultOf([&] {
+                if (!Assets::Get().Find(path)) {
+                    throw DataError(relative.generic_string() + ": its path finds nothing");
+                }
+            }));
         } else {
             Fault(fmt::format("{}: nothing loads a {} file", relative.generic_string(),
                               extension.empty() ? "nameless" : extension));
@@ -223,17 +253,12 @@ private:
 
     void LoadData(const std::string& path) {
         const Document* document = nullptr;
-        if (const auto fault = FaultOf([&] { document = Assets::Get().FindDocument(path); })) {
-            Fault(*fault);
+        if (const auto fault = FaultOf([&] { document = Assets::Get().FindDocument(path); }); fault || !document) {
+            Fault(fault.value_or(path + ".json: its path finds nothing"));
             return;
         }
         const DataReader data(*document, ReadMode::Authored);
-        std::vector<KeyUse> uses;
-        FaultIf(FaultOf([&] { FindSounds(data, uses, _report.played); }));
-        for (KeyUse& use : uses) {
-            _report.played.keys.insert(use.key);
-            _keyUses.push_back(std::move(use));
-        }
+        FaultIf(FaultOf([&] { FindKeys(data, _keys, _report.played); }));
         // Citygen's own recipes, which it reads as strictly as the engine reads the rest.
         if (path.starts_with("CityGen/") && data.IsRecord() && !data.Find("type")) {
             _report.recipes.push_back(path);
@@ -283,10 +308,11 @@ private:
                     FaultIf(FaultOf([&] { entries->Items().at(i).Fail("expected at least one of \"Clips\""); }));
                 }
             }
-        } else if (!_keyUses.empty() || !_code.keys.empty()) {
+        } else if (!_keys.sounds.empty() || !_code.keys.empty()) {
             Fault("Configs/SoundConfig.json: expected the sounds that the game plays by key");
         }
-        for (const KeyUse& use : _keyUses) {
+        for (const KeyUse& use : _keys.sounds) {
+            _report.played.keys.insert(use.key);
             if (!sounding.contains(use.key)) {
                 FaultIf(FaultOf([&] { use.place.Expected("the key of a sound in Configs/SoundConfig"); }));
             }
@@ -294,6 +320,15 @@ private:
         for (const std::string& key : _code.keys) {
             if (!sounding.contains(key)) {
                 Fault(fmt::format("src: the code plays \"{}\", which no sound in Configs/SoundConfig has", key));
+            }
+        }
+    }
+
+    /// A listener waits for ever on an event that nothing raises.
+    void CheckEvents() {
+        for (const KeyUse& use : _keys.heardEvents) {
+            if (!IsRaisedByCode(use.key) && !_keys.raisedEvents.contains(use.key)) {
+                FaultIf(FaultOf([&] { use.place.Expected("an event that the game or its data raises"); }));
             }
         }
     }
@@ -346,7 +381,7 @@ private:
     const PlayedKeys& _code;
     AssetReport _report;
     std::map<std::string, std::string> _pathsSeen;
-    std::vector<KeyUse> _keyUses;
+    TextKeys _keys;
 };
 
 } // namespace

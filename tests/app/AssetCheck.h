@@ -32,8 +32,8 @@ PlayedKeys ScanCodeSounds(const std::filesystem::path& folder);
 
 /// Loads every file under `folder` as the game would, by its kind, and reports every fault that it finds: what the
 /// loaders refuse, what no loader reads, and the references that only show when the game plays: sound keys, the
-/// parts and operations of clips, scenes and quests named in text, and configurations without their file. The
-/// engine must be running with the game's types, and with `folder` first among its asset folders.
+/// parts and operations of clips, events that are listened for, scenes and quests named in text, and configurations
+/// without their file. The engine must be running with the game's types, and find `folder`'s paths in `folder`.
 AssetReport CheckAssets(const std::filesystem::path& folder, const PlayedKeys& code);
 
 } // namespace fennick::app

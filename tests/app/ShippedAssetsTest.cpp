@@ -87,6 +87,7 @@ TEST_F(BrokenAssetsTest, EachPlantedFaultIsFoundAndNamesItsFileAndPlace) {
         R"(Templates/MissingPart.json: at Flag: its ClipPlayer's clip keys the part "Pole", which is not there)",
         R"(Templates/MissingPart.json: at Flag: its ClipPlayer's clip calls Wave on ".", where no component has it)",
         R"(Templates/UnknownSound.json: at components\[0\]._clipName: expected the key of a sound.*"Ding")",
+        R"(UI/DeafGraph.json: at nodes\[3\].EventKey: expected an event that the game or its data raises, found "BaseLoadded")",
         R"(Configs/SoundConfig.json: at _sounds\[1\]: expected at least one of "Clips")",
         R"(src: the code plays "Gong", which no sound in Configs/SoundConfig has)",
         R"(Templates/Truncated.json: .*parse error.*)",
