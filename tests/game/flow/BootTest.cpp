@@ -87,20 +87,30 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     EXPECT_FALSE(Game::Instance()->GetLevelsHandler().IsFirstLevel());
 }
 
-// Rather than a bare screen once the loading screen is gone, the game ends and says which file let it down.
-TEST_F(BootTest, AGameSceneThatCannotBeLoadedEndsTheGameWithTheFileToBlame) {
-    WriteAsset("Scenes/Game",
-               R"({"objects": [{"name": "Game", "components": [{"type": "Game", "levelsHandler": 3}]}]})");
-    Restart("Scenes/Loading");
-    const Handle<MainLoader> loader = MainLoader::Instance();
-    ASSERT_TRUE(loader);
-    for (int frame = 0; frame < 60 * 5 && !loader->IsDone(); ++frame) {
-        Step();
+// Rather than a loading screen that never ends or a bare screen after it, the game ends and names the file to blame.
+TEST_F(BootTest, AGameSceneOrConfigurationThatCannotBeLoadedEndsTheGameWithTheFileToBlame) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"Scenes/Game", R"({"objects": [{"name": "Game", "components": [{"type": "Game", "levelsHandler": 3}]}]})",
+         "Scenes/Game.json: at objects[0].components[0].levelsHandler"},
+        {"Configs/LoadingConfig", R"({"type": "LoadingConfig", "GameSceneName": 3})",
+         "Configs/LoadingConfig.json: at GameSceneName"},
+        {"Configs/VibrationConfig", R"({"type": "VibrationConfig", )", "Configs/VibrationConfig.json: parse error"},
+    };
+    for (const auto& [path, json, named] : cases) {
+        SCOPED_TRACE(path);
+        WriteAsset(path, json);
+        Restart("Scenes/Loading");
+        const Handle<MainLoader> loader = MainLoader::Instance();
+        ASSERT_TRUE(loader);
+        for (int frame = 0; frame < 60 * 5 && !loader->IsDone(); ++frame) {
+            Step();
+        }
+        EXPECT_TRUE(loader->IsDone());
+        EXPECT_TRUE(Application::Get().IsQuitRequested());
+        EXPECT_THAT(Application::Get().Failure(), HasSubstr(named));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(named)));
+        std::filesystem::remove(AssetFolder() / (path + ".json"));
     }
-    EXPECT_TRUE(loader->IsDone());
-    EXPECT_TRUE(Application::Get().IsQuitRequested());
-    EXPECT_THAT(Application::Get().Failure(), HasSubstr("Scenes/Game.json: at objects[0].components[0].levelsHandler"));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The game scene Game could not be loaded")));
 }
 
 } // namespace
