@@ -90,6 +90,7 @@ TEST_F(PlaytestTest, ABrokenAssetEndsInAnErrorThatNamesItAndNeverInAFrozenScreen
     };
     const std::vector<Case> cases = {
         {"Scenes/Game.json", R"({"objects": [)", "Scenes/Game.json: parse error", false},
+        {"Configs/LoadingConfig.json", "{", "Configs/LoadingConfig.json: parse error", false},
         {"Sounds/Blast1.wav", "RIFF", "Sounds/Blast1.wav: expected a whole WAV file", false},
         {"Models/City/Suburb/Pasture.json", std::nullopt, R"(found "Models/City/Suburb/Pasture")", true},
         {"Levels/PlayerBase.json", std::nullopt, "Levels/PlayerBase could not be loaded", false},
