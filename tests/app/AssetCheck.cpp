@@ -202,8 +202,9 @@ public:
         CheckSounds();
         CheckEvents();
         CheckConfigurations();
-        CheckNamedScenes();
-        CheckQuests();
+        // Their configurations may be the broken ones, found already.
+        FaultIf(FaultOf([&] { CheckNamedScenes(); }));
+        FaultIf(FaultOf([&] { CheckQuests(); }));
         _report.fileCount = static_cast<int>(files.size());
         return std::move(_report);
     }
