@@ -15,6 +15,9 @@ namespace {
 /// The console's report, which also counts the benchmarks that could not do their work.
 class Reporter final : public benchmark::ConsoleReporter {
 public:
+    /// Plain, for logs.
+    Reporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             failures += run.error_occurred ? 1 : 0;
