@@ -12,6 +12,15 @@ std::atomic<std::uint64_t> allocations = 0;
 
 } // namespace
 
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+
+// The sanitizers have an operator new of their own, which calls this.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+#else
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     void* memory = std::malloc(size > 0 ? size : 1);
@@ -40,6 +49,8 @@ void operator delete(void* memory, std::align_val_t) noexcept {
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
+
+#endif
 
 namespace fennick::bench {
 
