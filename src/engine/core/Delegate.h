@@ -87,7 +87,7 @@ public:
     explicit operator bool() const { return _code && (_owner == ObjectId() || Object::Resolve(_owner)); }
 
     /// Does nothing, and gives the default result, when there is nothing to call.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param): takes exactly the signature's types, and forwards them
+    // NOLINTBEGIN(performance-unnecessary-value-param): calls take exactly the signature's types, and forward them
     Result operator()(Args... args) const {
         // The call may replace or destroy this delegate, and its captures have to outlast that.
         const std::shared_ptr<Code> code = *this ? _code : nullptr;
@@ -97,7 +97,7 @@ public:
     /// The same, for a caller that keeps this delegate itself in being until the call returns, as a raise of an
     /// event does: that spares holding on to the captures.
     Result CallKept(Args... args) const { return *this ? (*_code)(std::forward<Args>(args)...) : Result(); }
-
+    // NOLINTEND(performance-unnecessary-value-param)
     bool operator==(const Delegate& other) const { return _identity == other._identity && _owner == other._owner; }
 
 private:
