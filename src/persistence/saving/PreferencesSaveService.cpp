@@ -1,5 +1,6 @@
 #include "persistence/saving/PreferencesSaveService.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/KeyValueStore.h"
 
 #include <charconv>
@@ -16,6 +17,22 @@ std::string IndexHolderKey(int index) {
 
 std::string KeyHolderIndex(std::string_view key) {
     return fmt::format("ss i.{}", key);
+}
+
+void Forget(KeyValueStore& store, std::string_view key) {
+    store.DeleteKey(key);
+    store.SetInt(KeyHolderIndex(key), DeletedSlot);
+}
+
+/// Moves the entry to a key of its own beside it, which nothing reads and the next save does not overwrite.
+std::string SetAside(KeyValueStore& store, std::string_view key) {
+    std::string aside;
+    for (int number = 1; aside.empty() || store.HasKey(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", key, number);
+    }
+    store.SetString(aside, store.GetString(key));
+    Forget(store, key);
+    return aside;
 }
 
 void AddToIndex(KeyValueStore& store, std::string_view key) {
@@ -86,10 +103,18 @@ std::shared_ptr<void> PreferencesSaveService::LoadValue(std::string_view key, co
     if (!text || text->empty()) {
         return nullptr;
     }
-    const Document document = Document::Parse(*text, std::string(key));
-    std::shared_ptr<void> value = type.create();
-    type.read(value.get(), DataReader(document, ReadMode::Saved));
-    return value;
+    try {
+        const Document document = Document::Parse(*text, std::string(key));
+        std::shared_ptr<void> value = type.create();
+        type.read(value.get(), DataReader(document, ReadMode::Saved));
+        return value;
+    } catch (const std::exception& error) {
+        // Thrown on, it would fail every use of the record for the rest of the run, and each attempt to play.
+        const std::string aside = SetAside(KeyValueStore::Get(), key);
+        Log::Error("The saved record \"{}\" cannot be read, so it starts afresh; it is kept as \"{}\": {}", key, aside,
+                   error.what());
+        return nullptr;
+    }
 }
 
 bool PreferencesSaveService::HasKey(std::string_view key) const {
@@ -97,8 +122,7 @@ bool PreferencesSaveService::HasKey(std::string_view key) const {
 }
 
 void PreferencesSaveService::DeleteKey(std::string_view key) {
-    KeyValueStore::Get().DeleteKey(key);
-    KeyValueStore::Get().SetInt(KeyHolderIndex(key), DeletedSlot);
+    Forget(KeyValueStore::Get(), key);
 }
 
 void PreferencesSaveService::DeleteAll() {
