@@ -35,13 +35,23 @@ std::string SetAside(KeyValueStore& store, std::string_view key) {
     return aside;
 }
 
+/// The slots handed out, which are never taken back, so all of them are there. The saved count says the same, but
+/// a damaged one could send a walk past the end of `int`, or hand out a slot that is taken.
+int SlotCount(const KeyValueStore& store) {
+    int count = 0;
+    while (store.HasKey(IndexHolderKey(count))) {
+        ++count;
+    }
+    return count;
+}
+
 void AddToIndex(KeyValueStore& store, std::string_view key) {
     const std::string marker = KeyHolderIndex(key);
     if (store.GetInt(marker, DeletedSlot) >= 0) {
         return;
     }
     // A deleted key takes its old slot back; one that was deleted before it was ever saved has none.
-    const int count = store.GetInt(PreferencesSaveService::NumbersCounterKey);
+    const int count = SlotCount(store);
     int slot = store.HasKey(marker) ? 0 : count;
     while (slot < count && store.GetString(IndexHolderKey(slot)) != key) {
         ++slot;
@@ -132,7 +142,7 @@ void PreferencesSaveService::DeleteAll() {
 std::vector<std::string> PreferencesSaveService::GetAllKeys() const {
     const KeyValueStore& store = KeyValueStore::Get();
     std::vector<std::string> keys;
-    for (int slot = 0, count = store.GetInt(NumbersCounterKey); slot < count; ++slot) {
+    for (int slot = 0, count = SlotCount(store); slot < count; ++slot) {
         std::string key = store.GetString(IndexHolderKey(slot));
         if (!key.empty() && store.GetInt(KeyHolderIndex(key)) >= 0) {
             keys.push_back(std::move(key));

@@ -129,6 +129,20 @@ TEST_F(SaveManagerTest, AKeyDeletedAndSavedAgainIsListedOnce) {
     EXPECT_EQ(Stored(), (StoredEntries{{"b", 5}, {"ss.keysCount", 1}, {"ss.0", "b"}, {"ss i.b", 0}}));
 }
 
+TEST_F(SaveManagerTest, ADamagedIndexListsTheKeysThatItStillHas) {
+    for (const char* key : {"a", "b"}) {
+        SaveManager::Save(key, 1);
+    }
+    for (const int count : {INT_MAX, -1, 1}) {
+        KeyValueStore::Get().SetInt("ss.keysCount", count);
+        SaveManager::Save("c", 1);
+        SaveManager::DeleteKey("c");
+        SaveManager::Save("c", 2);
+        EXPECT_THAT(SaveManager::GetAllKeys(), IsSupersetOf({"c"})) << count;
+    }
+    EXPECT_THAT(SaveManager::GetAllKeys(), ElementsAre("a", "b", "c"));
+}
+
 TEST_F(SaveManagerTest, ARawValuesTextDecidesItsKind) {
     const std::vector<std::tuple<RawValue, StoredValue, std::string>> cases = {
         {"12", 12, "12"},      {" +12 ", 12, "12"},      {-1, -1, "-1"},        {2.f, 2, "2"},
