@@ -2,7 +2,10 @@
 #include "support/EngineTest.h"
 #include "support/Environment.h"
 
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
+
+#include <sstream>
 
 namespace fennick {
 namespace {
@@ -20,6 +23,18 @@ int ColorAt(const std::filesystem::path& png, Vector2Int point) {
     }
     const stbi_uc* pixel = pixels.get() + 3 * (point.y * size.x + point.x);
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+/// The lines of the output that are JSON objects, in order.
+std::vector<nlohmann::json> JsonLines(const std::string& output) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with('{')) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+    }
+    return lines;
 }
 
 class PlaytestTest : public testing::Test {
@@ -77,6 +92,43 @@ TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
     EXPECT_EQ(stuck.ExitCode(), 1);
     EXPECT_THAT(stuck.Output(), HasSubstr("error: Stuck: no battle finished in 5 s"));
     EXPECT_THAT(stuck.Output(), Not(HasSubstr("{\"index\"")));
+}
+
+TEST_F(PlaytestTest, TellsWhatTheFramesOfEachBattleCost) {
+    for (const bool draws : {false, true}) {
+        std::vector<std::string> command = {
+            PLAYTEST_PROGRAM, "--player",   "idle",
+            "--seed",         "1",          "--size",
+            "90x160",         "--data-dir", _folder.Path() / (draws ? "drawn" : "undrawn")};
+        if (draws) {
+            command.emplace_back("--draw");
+        }
+        Program run(command);
+        ASSERT_EQ(run.ExitCode(), 0) << run.Output();
+        const auto lines = JsonLines(run.Output());
+        ASSERT_EQ(lines.size(), 2) << run.Output();
+        EXPECT_GT(lines[0].at("start_ms").get<double>(), 0);
+
+        const nlohmann::json& battle = lines[1];
+        const nlohmann::json& frame = battle.at("frame_ms");
+        const double mean = frame.at("mean");
+        EXPECT_GT(mean, 0) << battle;
+        EXPECT_LE(mean, frame.at("max").get<double>()) << battle;
+        EXPECT_LE(frame.at("p99").get<double>(), frame.at("max").get<double>()) << battle;
+        // The libraries' time lies inside the frames'.
+        EXPECT_GT(battle.at("library_ms").get<double>(), 0) << battle;
+        EXPECT_LE(battle.at("library_ms").get<double>(), mean) << battle;
+        // The level's navigation mesh is baked in its load.
+        EXPECT_GT(battle.at("load_ms").get<double>(), 0) << battle;
+
+        EXPECT_EQ(battle.contains("draw_ms"), draws) << battle;
+        if (draws) {
+            EXPECT_GT(battle.at("draw_ms").at("mean").get<double>(), 0) << battle;
+            EXPECT_GE(battle.at("draw_ms").at("p99").get<double>(), 0) << battle;
+            EXPECT_GT(battle.at("draw_calls").get<int>(), 0) << battle;
+            EXPECT_GT(battle.at("triangles").get<int>(), battle.at("draw_calls").get<int>()) << battle;
+        }
+    }
 }
 
 } // namespace
