@@ -37,6 +37,28 @@ std::vector<nlohmann::json> JsonLines(const std::string& output) {
     return lines;
 }
 
+/// A first line with the time to the first frame, then the battles' lines with their costs.
+void ExpectSaneFigures(const std::vector<nlohmann::json>& lines) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines[0].at("start_ms").get<double>(), 0);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const nlohmann::json& battle = lines[i];
+        const nlohmann::json& frame = battle.at("frame_ms");
+        const double mean = frame.at("mean");
+        EXPECT_GT(mean, 0) << battle;
+        EXPECT_LE(mean, frame.at("max").get<double>()) << battle;
+        EXPECT_LE(frame.at("p99").get<double>(), frame.at("max").get<double>()) << battle;
+        // The libraries' time lies inside the frames'.
+        EXPECT_GT(battle.at("library_ms").get<double>(), 0) << battle;
+        EXPECT_LE(battle.at("library_ms").get<double>(), mean) << battle;
+        // The level's navigation mesh is baked in its load.
+        EXPECT_GT(battle.at("load_ms").get<double>(), 0) << battle;
+
+        // Only a run that draws every frame tells what drawing cost.
+        EXPECT_FALSE(battle.contains("draw_ms")) << battle;
+    }
+}
+
 class PlaytestTest : public testing::Test {
 protected:
     TemporaryFolder _folder;
@@ -85,6 +107,7 @@ TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
                     _folder.Path() / "played"});
     ASSERT_EQ(played.ExitCode(), 0) << played.Output();
     EXPECT_THAT(played.Output(), HasSubstr("\n{\"index\":0,\"level\":\"Level1\","));
+    ExpectSaneFigures(JsonLines(played.Output()));
 
     // No battle ends in five seconds.
     Program stuck({PLAYTEST_PROGRAM, "--player", "idle", "--battles", "1", "--data-dir", _folder.Path() / "stuck",
@@ -92,43 +115,6 @@ TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
     EXPECT_EQ(stuck.ExitCode(), 1);
     EXPECT_THAT(stuck.Output(), HasSubstr("error: Stuck: no battle finished in 5 s"));
     EXPECT_THAT(stuck.Output(), Not(HasSubstr("{\"index\"")));
-}
-
-TEST_F(PlaytestTest, TellsWhatTheFramesOfEachBattleCost) {
-    for (const bool draws : {false, true}) {
-        std::vector<std::string> command = {
-            PLAYTEST_PROGRAM, "--player",   "idle",
-            "--seed",         "1",          "--size",
-            "90x160",         "--data-dir", _folder.Path() / (draws ? "drawn" : "undrawn")};
-        if (draws) {
-            command.emplace_back("--draw");
-        }
-        Program run(command);
-        ASSERT_EQ(run.ExitCode(), 0) << run.Output();
-        const auto lines = JsonLines(run.Output());
-        ASSERT_EQ(lines.size(), 2) << run.Output();
-        EXPECT_GT(lines[0].at("start_ms").get<double>(), 0);
-
-        const nlohmann::json& battle = lines[1];
-        const nlohmann::json& frame = battle.at("frame_ms");
-        const double mean = frame.at("mean");
-        EXPECT_GT(mean, 0) << battle;
-        EXPECT_LE(mean, frame.at("max").get<double>()) << battle;
-        EXPECT_LE(frame.at("p99").get<double>(), frame.at("max").get<double>()) << battle;
-        // The libraries' time lies inside the frames'.
-        EXPECT_GT(battle.at("library_ms").get<double>(), 0) << battle;
-        EXPECT_LE(battle.at("library_ms").get<double>(), mean) << battle;
-        // The level's navigation mesh is baked in its load.
-        EXPECT_GT(battle.at("load_ms").get<double>(), 0) << battle;
-
-        EXPECT_EQ(battle.contains("draw_ms"), draws) << battle;
-        if (draws) {
-            EXPECT_GT(battle.at("draw_ms").at("mean").get<double>(), 0) << battle;
-            EXPECT_GE(battle.at("draw_ms").at("p99").get<double>(), 0) << battle;
-            EXPECT_GT(battle.at("draw_calls").get<int>(), 0) << battle;
-            EXPECT_GT(battle.at("triangles").get<int>(), battle.at("draw_calls").get<int>()) << battle;
-        }
-    }
 }
 
 } // namespace

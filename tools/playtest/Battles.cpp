@@ -396,7 +396,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         engine.RunFrame(FrameSeconds);
         // The boot, before the game is up, is no level's; nor is the base's load after a battle's result.
         measures.EndFrame(wasLoading || isLoading(), game::Game::Instance() && (!battle || battle->result.empty()),
-                          *display);
+                          display->Counts());
         if (std::exchange(isFirstFrame, false) && options.started) {
             options.started(platform::MillisecondsSinceStart());
         }

@@ -60,7 +60,7 @@ void Measures::BeginFrame() {
     _frameStart = Clock::now();
 }
 
-void Measures::EndFrame(bool isLoading, bool isLevelLoad, const platform::GlDisplay& display) {
+void Measures::EndFrame(bool isLoading, bool isLevelLoad, const platform::DrawCounts& drawn) {
     const double whole = std::chrono::duration<double, std::milli>(Clock::now() - _frameStart).count();
     const bool hasBaked = Profiler::TotalOf(Spent::Baking).stretches > _bakesAtStart;
     const bool isDrawn = Profiler::TotalOf(Spent::Drawing).stretches > _drawsAtStart;
@@ -75,8 +75,8 @@ void Measures::EndFrame(bool isLoading, bool isLevelLoad, const platform::GlDisp
     _library += Library() - _libraryAtStart;
     if (isDrawn) {
         _draws.push_back(drawing);
-        _drawCalls = std::max(_drawCalls, display.Counts().drawCalls);
-        _triangles = std::max(_triangles, display.Counts().triangles);
+        _drawCalls = std::max(_drawCalls, drawn.drawCalls);
+        _triangles = std::max(_triangles, drawn.triangles);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Profiler.h"
-#include "platform/gl/GlDisplay.h"
+#include "platform/gl/GlRenderer.h"
 
 #include <chrono>
 #include <optional>
@@ -45,8 +45,8 @@ public:
     void BeginFrame();
 
     /// `isLoading` says whether the frame did the work of a load, and `isLevelLoad` whether that was the level's.
-    /// Baking a navigation mesh is a load's work too.
-    void EndFrame(bool isLoading, bool isLevelLoad, const platform::GlDisplay& display);
+    /// Baking a navigation mesh is a load's work too. `drawn` is what the last frame drawn held.
+    void EndFrame(bool isLoading, bool isLevelLoad, const platform::DrawCounts& drawn);
 
     /// The figures since the last call, which starts the next battle's.
     BattleFigures Take();
