@@ -230,9 +230,10 @@ std::string BattleReport::ToJson() const {
     }
     return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"keys\":{},"
                        "\"keysLost\":{},\"coins\":{},\"coinsSpent\":{},\"skills\":{{{}}},\"errors\":{},"
-                       "\"objects\":{},\"state\":\"{:016x}\"}}",
+                       "\"objects\":{},\"state\":\"{:016x}\"",
                        index, Quoted(level), Quoted(monster), Quoted(result), seconds, keys, keysLost, coins,
-                       coinsSpent, counts, errors, objects, state);
+                       coinsSpent, counts, errors, objects, state) +
+           figures.ToJson() + "}";
 }
 
 bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report) {
@@ -246,6 +247,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = true});
     const auto clock = std::make_shared<SimulatedClock>();
     const auto display = std::make_shared<platform::GlDisplay>();
+    display->SetTimesDraws(options.draws);
     EngineOptions setup{.assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
     setup.devices.clock = clock;
     setup.devices.storage = storage;
@@ -257,6 +259,11 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     engine.Start();
 
     const std::unique_ptr<Player> player = Player::Make(options.player, options.seed, options.skipped);
+    Measures measures;
+    const auto isLoading = [] {
+        const Handle<game::Game> game = game::Game::Instance();
+        return !game || game->GetLevelsHandler().IsLoading();
+    };
     Shots shots(options.shotFolder);
     std::optional<Battle> battle;
     int finished = 0;
@@ -266,6 +273,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     // Counted when the base says it is loaded, the level before it being gone by then.
     std::optional<int> objectsAtBase;
     int lastCoins = 0;
+    bool isFirstFrame = true;
 
     // The game's own announcements say where the run is; the player never hears them.
     // Waits and limits go by the unscaled clock, which runs on while the game is paused.
@@ -282,7 +290,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                           .coinsSpent = battle->coinsSpent,
                           .errors = errors - battle->errorsAtStart,
                           .objects = *objectsAtBase,
-                          .state = battle->state};
+                          .state = battle->state,
+                          .figures = measures.Take()};
         for (std::size_t i = 0; i < AllSkills.size(); ++i) {
             line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
         }
@@ -385,9 +394,17 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
 
         const bool takesShot = shots.IsDue(time + FrameSeconds);
         window.PollEvents();
-        display->SetWantsFrame(takesShot);
+        display->SetWantsFrame(takesShot || options.draws);
         clock->Advance(FrameSeconds);
+        const bool wasLoading = isLoading();
+        measures.BeginFrame();
         engine.RunFrame(FrameSeconds);
+        // The boot, before the game is up, is no level's; nor is the base's load after a battle's result.
+        measures.EndFrame(wasLoading || isLoading(), game::Game::Instance() && (!battle || battle->result.empty()),
+                          display->Counts());
+        if (std::exchange(isFirstFrame, false) && options.started) {
+            options.started(platform::MillisecondsSinceStart());
+        }
         if (takesShot) {
             shots.Take(window, now());
         }

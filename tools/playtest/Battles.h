@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Screen.h"
+#include "playtest/Measures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +28,10 @@ struct BattleOptions {
     /// Game seconds without a finished battle, or without anything to tap, after which the run counts as stuck.
     double battleLimit = 900;
     double stillLimit = 120;
+    /// Draws every frame, and tells what drawing cost.
+    bool draws = false;
+    /// Hears, after the first frame, how long after the process's start it came.
+    std::function<void(double milliseconds)> started;
 };
 
 /// What one battle came to, told once its reward is saved and the base is back.
@@ -52,6 +57,7 @@ struct BattleReport {
     int objects = 0;
     /// A hash of the battle's end state.
     std::uint64_t state = 0;
+    BattleFigures figures;
 
     int Purchases(std::string_view skill) const;
 
