@@ -93,7 +93,7 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
     }
     // What a level brings goes with it, the effects still playing included.
     for (const BattleReport& report : reports) {
-        EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
+        EXPECT_EQ(report.census.objects, reports[0].census.objects) << report.ToJson();
     }
     for (const char* shot : {"loading", "cutscene-1", "tutorial", "battle-1", "scope-1", "result-1", "base"}) {
         EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << "no screenshot of the " << shot;
@@ -138,29 +138,35 @@ TEST_F(BattlesTest, OneSeedGivesOneEndState) {
         ASSERT_EQ(first.size(), 2U) << player;
         ASSERT_EQ(second.size(), 2U) << player;
         for (std::size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].ToJson(), second[i].ToJson()) << player;
+            // The process's memory is its own, and the second run's follows the first's.
+            BattleReport a = first[i];
+            BattleReport b = second[i];
+            a.census.rssMb = b.census.rssMb = 0;
+            EXPECT_EQ(a.ToJson(), b.ToJson()) << player;
         }
     }
 }
 
 TEST(BattleReportTest, IsOneLineOfJson) {
-    const BattleReport report{.index = 2,
-                              .level = "Level3",
-                              .monster = "Monkey \"King\"",
-                              .result = "win",
-                              .seconds = 61.25,
-                              .keys = 3,
-                              .keysLost = 1,
-                              .coins = 150,
-                              .coinsSpent = 45,
-                              .skills = {{"SpawnSquad", 4}, {"SniperShot", 1}},
-                              .errors = 0,
-                              .objects = 120,
-                              .state = 0xabc};
+    const BattleReport report{
+        .index = 2,
+        .level = "Level3",
+        .monster = "Monkey \"King\"",
+        .result = "win",
+        .seconds = 61.25,
+        .keys = 3,
+        .keysLost = 1,
+        .coins = 150,
+        .coinsSpent = 45,
+        .skills = {{"SpawnSquad", 4}, {"SniperShot", 1}},
+        .errors = 0,
+        .census = {.objects = 120, .listeners = 800, .routines = 12, .tweens = 3, .bodies = 40, .rssMb = 81.25},
+        .state = 0xabc};
     EXPECT_EQ(
         report.ToJson(),
         R"({"index":2,"level":"Level3","monster":"Monkey \"King\"","result":"win","seconds":61.250,"keys":3,)"
-        R"("keysLost":1,"coins":150,"coinsSpent":45,"skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,"state":"0000000000000abc"})");
+        R"("keysLost":1,"coins":150,"coinsSpent":45,"skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,)"
+        R"("listeners":800,"routines":12,"tweens":3,"bodies":40,"rss_mb":81.2,"state":"0000000000000abc"})");
     EXPECT_EQ(report.Purchases("SniperShot"), 1);
     EXPECT_EQ(report.Purchases("Mines"), 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Errors.h"
+#include "engine/core/ListenerMark.h"
 
 #include <algorithm>
 #include <string>
@@ -17,20 +18,20 @@ public:
     /// A listener already there changes nothing.
     void Add(Listener& listener) {
         if (!Contains(listener)) {
-            _listeners.push_back(&listener);
+            _listeners.push_back({&listener});
             ++_version;
         }
     }
 
     void Remove(Listener& listener) {
-        if (const auto found = std::ranges::find(_listeners, &listener); found != _listeners.end()) {
+        if (const auto found = std::ranges::find(_listeners, &listener, &Entry::listener); found != _listeners.end()) {
             _listeners.erase(found);
             ++_version;
         }
     }
 
     bool Contains(const Listener& listener) const {
-        return std::ranges::find(_listeners, &listener) != _listeners.end();
+        return std::ranges::find(_listeners, &listener, &Entry::listener) != _listeners.end();
     }
     std::size_t Count() const { return _listeners.size(); }
 
@@ -39,7 +40,12 @@ public:
     void ForEach(std::string_view name, Function function) const {
         const unsigned version = _version;
         // A copy, so that a listener that leaves the set cannot pull the list from under the walk.
-        for (Listener* listener : std::vector(_listeners)) {
+        std::vector<Listener*> listeners;
+        listeners.reserve(_listeners.size());
+        for (const Entry& entry : _listeners) {
+            listeners.push_back(entry.listener);
+        }
+        for (Listener* listener : listeners) {
             function(*listener);
             if (_version != version) {
                 throw InvalidOperationError("The listeners of " + std::string(name) +
@@ -49,7 +55,12 @@ public:
     }
 
 private:
-    std::vector<Listener*> _listeners;
+    struct Entry {
+        Listener* listener;
+        ListenerMark mark;
+    };
+
+    std::vector<Entry> _listeners;
     unsigned _version = 0;
 };
 
