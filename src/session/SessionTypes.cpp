@@ -7,6 +7,7 @@
 #include "session/game/AssetGameEventsProvider.h"
 #include "session/game/GameLogic.h"
 #include "session/game/GameStateHandler.h"
+#include "session/game/GameViewParameters.h"
 #include "session/game/RuntimeDispatcher.h"
 #include "session/input/HoldInputProvider.h"
 #include "session/input/InputConfig.h"
@@ -31,7 +32,7 @@ namespace fennick::session {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<ApplicationConfig, GameLoopDelaysConfig, RuntimeDispatcher, GameLogic, GameStateHandler,
-              AssetGameEventsProvider>();
+              AssetGameEventsProvider, GameViewParameters>();
     types
         .Add<InputConfig, TapInputProvider, HoldInputProvider, SwipeInputProvider, JoystickInputProvider, TouchPanel>();
     types.Add<KeyInputReader, TouchInputReader, SwipeInputReader>();

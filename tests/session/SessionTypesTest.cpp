@@ -1,6 +1,9 @@
 #include "SessionFixture.h"
 #include "engine/data/Assets.h"
+#include "engine/data/DataReader.h"
+#include "engine/data/Document.h"
 #include "session/game/ApplicationConfig.h"
+#include "session/game/GameViewParameters.h"
 #include "session/input/InputConfig.h"
 #include "session/levels/LevelsConfig.h"
 
@@ -32,6 +35,18 @@ TEST_F(SessionTypesTest, DelaysAndFrameRatesAreNotNegative) {
     EXPECT_THROW(GameLoopDelaysConfig::Instance(), DataError);
     WriteAsset("Configs/ApplicationConfig", R"({"type": "ApplicationConfig", "TargetFrameRate": -30})");
     EXPECT_THROW(ApplicationConfig::Instance(), DataError);
+}
+
+TEST_F(SessionTypesTest, GameViewParametersReadTheirSkyAndFog) {
+    const Document document = Document::Parse(
+        R"({"Sky": {"Enabled": true}, "Fog": {"Enabled": true, "StartDistance": 5, "EndDistance": 40}})", "view");
+    const auto view = DataReader(document, ReadMode::Authored).As<GameViewParameters>();
+    EXPECT_TRUE(view.Sky.Enabled);
+    EXPECT_TRUE(view.Fog.Enabled);
+    EXPECT_EQ(view.Fog.StartDistance, 5);
+    EXPECT_EQ(view.Fog.EndDistance, 40);
+    EXPECT_THROW(DataReader(Document::Parse(R"({"Haze": {}})", "view"), ReadMode::Authored).As<GameViewParameters>(),
+                 DataError);
 }
 
 } // namespace

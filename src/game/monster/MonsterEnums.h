@@ -8,8 +8,7 @@ enum class MONSTER_ACTION_TYPE { APPEAR, MOVE, ATTACK, MONSTER_WIN, DEATH };
 /// How the monster chooses where to go next.
 enum class MONSTER_MOVE_TYPE { STAND, RANDOM_TILE, KEY_BUILDINGS, MOVE_TO_UNITS };
 
-/// The kinds of monster that a level can bring. The first letter of the second is a Cyrillic Es, as the game's data
-/// has always spelt it.
-enum class MonsterType { None, \u0421thulhu, Monkey, Tuvvy };
+/// The kinds of monster that a level can bring.
+enum class MonsterType { None, Cthulhu, Monkey, Tuvvy };
 
 } // namespace fennick::game

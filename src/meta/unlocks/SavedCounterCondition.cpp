@@ -1,13 +1,8 @@
 #include "meta/unlocks/SavedCounterCondition.h"
 
-#include "engine/core/Errors.h"
-#include "persistence/saving/SaveManager.h"
-
-#include <charconv>
+#include "persistence/stats/SavedNumber.h"
 
 namespace fennick::meta {
-
-using persistence::SaveManager;
 
 void SavedCounterCondition::Describe(TypeBuilder<SavedCounterCondition>& type) {
     type.Base<conditions::IUnlockCondition>()
@@ -17,17 +12,11 @@ void SavedCounterCondition::Describe(TypeBuilder<SavedCounterCondition>& type) {
 }
 
 double SavedCounterCondition::Counter() const {
-    const std::string text = SaveManager::Load(_prefsKey, "0");
-    double counter = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), counter);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw DataError(fmt::format("{}: expected a number, not \"{}\"", _prefsKey, text));
-    }
-    return counter;
+    return persistence::LoadNumberFromText(_prefsKey, "0");
 }
 
 void SavedCounterCondition::SetCounter(double counter) {
-    SaveManager::Save(_prefsKey, fmt::format("{}", counter));
+    persistence::SaveNumberAsText(_prefsKey, counter);
 }
 
 } // namespace fennick::meta

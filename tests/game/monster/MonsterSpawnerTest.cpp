@@ -47,22 +47,22 @@ protected:
 };
 
 TEST_F(MonsterSpawnerTest, TheFirstLevelBringsItsOwnTypeWhateverCameBefore) {
-    MonsterSpawner& spawner = SpawnSpawner({"\u0421thulhu", "Monkey", "Tuvvy"});
+    MonsterSpawner& spawner = SpawnSpawner({"Cthulhu", "Monkey", "Tuvvy"});
     EXPECT_EQ(spawner.ChooseSpawnConfig(true)->type, MonsterType::Tuvvy);
 
-    MonsterSpawner& custom = SpawnSpawner({"\u0421thulhu", "Monkey"}, R"(, "_monsterForFirstLevel": "Monkey")");
+    MonsterSpawner& custom = SpawnSpawner({"Cthulhu", "Monkey"}, R"(, "_monsterForFirstLevel": "Monkey")");
     EXPECT_EQ(custom.ChooseSpawnConfig(true)->type, MonsterType::Monkey);
 }
 
 TEST_F(MonsterSpawnerTest, ACustomTypeComesOnEveryLevelAndTheFirst) {
-    MonsterSpawner& spawner = SpawnSpawner({"\u0421thulhu", "Monkey", "Tuvvy"},
-                                           R"(, "_customMonster": true, "_customMonsterType": "\u0421thulhu")");
-    EXPECT_EQ(spawner.ChooseSpawnConfig(true)->type, MonsterType::Сthulhu);
-    EXPECT_THAT(Draw(spawner, 5), ElementsAre(Pair(MonsterType::Сthulhu, 5)));
+    MonsterSpawner& spawner =
+        SpawnSpawner({"Cthulhu", "Monkey", "Tuvvy"}, R"(, "_customMonster": true, "_customMonsterType": "Cthulhu")");
+    EXPECT_EQ(spawner.ChooseSpawnConfig(true)->type, MonsterType::Cthulhu);
+    EXPECT_THAT(Draw(spawner, 5), ElementsAre(Pair(MonsterType::Cthulhu, 5)));
 }
 
 TEST_F(MonsterSpawnerTest, ARandomChoiceAvoidsTheLastTypeWithEqualChances) {
-    MonsterSpawner& spawner = SpawnSpawner({"\u0421thulhu", "Monkey", "Tuvvy"});
+    MonsterSpawner& spawner = SpawnSpawner({"Cthulhu", "Monkey", "Tuvvy"});
     spawner.Init(10);
     RunFor(2.1);
     ASSERT_TRUE(spawner.Monster());

@@ -150,7 +150,7 @@ TEST_F(MonsterTemplatesTest, TheShippedSpawnerBringsAnyOfTheThreeAndTuvvyFirst) 
         types.insert(config.type);
         EXPECT_THAT(config.cutSceneSetups, SizeIs(Ge(1U)));
     }
-    EXPECT_THAT(types, ElementsAre(MonsterType::Сthulhu, MonsterType::Monkey, MonsterType::Tuvvy));
+    EXPECT_THAT(types, ElementsAre(MonsterType::Cthulhu, MonsterType::Monkey, MonsterType::Tuvvy));
 
     spawner.Init(7);
     RunFor(4.1);

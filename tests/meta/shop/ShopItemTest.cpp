@@ -297,6 +297,10 @@ TEST_F(ShopItemTest, ASavedCounterIsMetOneStepBeforeItsCount) {
     counter.Process();
     EXPECT_EQ(SaveManager::Load("Visits", ""), "3.5");
     EXPECT_TRUE(counter.IsMet());
+
+    SaveManager::Save("Visits", "many");
+    EXPECT_FALSE(counter.IsMet());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Visits")));
 }
 
 TEST_F(ShopItemTest, ASceneUnlockFiresOnlyOnAChangeOfState) {

@@ -87,10 +87,23 @@ TEST_F(PlayerStatsTest, NumbersAsTextIgnoreTheDevicesLanguage) {
     for (const auto& [text, value] : readable) {
         EXPECT_EQ(ParseSavedNumber(text, "key"), value) << text;
     }
-    for (const char* text : {"", "2,5", "seven", "7 wins"}) {
+    for (const char* text : {"", "2,5", "seven", "7 wins", "nan", "inf"}) {
         EXPECT_THAT([&] { ParseSavedNumber(text, "WinsCount"); }, ThrowsWith<DataError>("WinsCount")) << text;
     }
     EXPECT_EQ(FormatSavedNumber(123456789012.0), "123456789012");
+}
+
+TEST_F(PlayerStatsTest, ADamagedNumberIsLoggedAndCountsAgainFromTheDefault) {
+    SaveManager::Save("WinsCount", std::string("seven"));
+    SaveManager::Save("LEVELNUM", std::string("nan"));
+    PlayerStats::SetWinsCount(PlayerStats::WinsCount() + 1);
+    GlobalParameters::SetDoubleLevelNumber(GlobalParameters::DoubleLevelNumber() + 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WinsCount"), HasSubstr("LEVELNUM")));
+    const StoredEntries stored = Stored();
+    EXPECT_EQ(stored.at("WinsCount"), StoredEntries::mapped_type("1"));
+    EXPECT_EQ(stored.at("LEVELNUM"), StoredEntries::mapped_type("2"));
+    EXPECT_EQ(PlayerStats::WinsCount(), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PlayerStatsTest, AFileBackEndKeepsThemToo) {
