@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
             options.assetFolder = platform::ShippedAssetFolder();
         }
         platform::KeepFreedMemory();
-        app::Play(options);
-        return EXIT_SUCCESS;
+        return app::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
     } catch (const std::exception& error) {

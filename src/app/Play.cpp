@@ -2,6 +2,8 @@
 
 #include "app/Install.h"
 #include "app/MainLoop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "platform/PlatformError.h"
 #include "platform/gl/GlDisplay.h"
@@ -38,7 +40,7 @@ std::shared_ptr<Storage> OpenStorage(const std::filesystem::path& folder) {
 
 } // namespace
 
-void Play(const PlayOptions& options) {
+bool Play(const PlayOptions& options) {
     if (!exists(options.assetFolder / "Project.json")) {
         throw platform::PlatformError(fmt::format("The game's assets are not in {}; name their folder with --assets.",
                                                   options.assetFolder.string()));
@@ -58,8 +60,18 @@ void Play(const PlayOptions& options) {
     Engine engine(std::move(setup));
     Install(engine);
     Screen::Get().Resize(window.Size());
-    engine.Start();
+    try {
+        engine.Start();
+    } catch (const DataError& error) {
+        platform::ShowErrorBox(fmt::format("{}: the game cannot start", Title), error.what());
+        throw;
+    }
     RunMainLoop(engine, window, signals);
+    const std::string& failure = Application::Get().Failure();
+    if (!failure.empty()) {
+        platform::ShowErrorBox(fmt::format("{}: the game cannot go on", Title), failure);
+    }
+    return failure.empty();
 }
 
 } // namespace fennick::app

@@ -12,7 +12,8 @@ struct PlayOptions {
     Vector2Int size = Screen::DefaultSize;
 };
 
-/// Plays the game on this desktop until it is quit. Throws, with a sentence for the player, if it cannot start.
-void Play(const PlayOptions& options);
+/// Plays the game on this desktop until it is quit, and tells whether it ended as the player asked rather than for a
+/// fault that it has shown. Throws, with a sentence for the player, if it cannot start.
+bool Play(const PlayOptions& options);
 
 } // namespace fennick::app

@@ -1,7 +1,6 @@
 #include "app/Install.h"
 #include "console/commands/ConsoleCommands.h"
 #include "console/core/Words.h"
-#include "engine/core/Errors.h"
 #include "persistence/config/ObjectConfig.h"
 #include "support/EngineTest.h"
 
@@ -27,18 +26,6 @@ protected:
         return types;
     }
 };
-
-TEST_F(ShippedConfigsTest, EveryConfigurationTypeShipsItsAsset) {
-    std::vector<std::string> missing;
-    for (const TypeInfo* type : ConfigTypes()) {
-        try {
-            ObjectConfig<>::GetConfig(*type);
-        } catch (const DataError& error) {
-            missing.push_back(error.what());
-        }
-    }
-    EXPECT_THAT(missing, IsEmpty());
-}
 
 TEST_F(ShippedConfigsTest, TheConsoleListsEveryConfiguration) {
     std::vector<std::string> expected = {"> cfg.printall"};

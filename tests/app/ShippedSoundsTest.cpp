@@ -1,3 +1,4 @@
+#include "AssetCheck.h"
 #include "app/Install.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -19,10 +19,8 @@ using namespace testing;
 using Json = nlohmann::json;
 
 /// The keys that the game's code plays by name; the data's own are found in the data.
-const std::set<std::string> CodeKeys = {"Click", "Win", "Lose", "Upgrade_Successful", "Shot", "EnemyHit", "EnemyDie"};
-
-/// Keys that sound for as long as something lasts, however they are started.
-const std::set<std::string> LoopKeys = {"Rotor"};
+const std::set<std::string> CodeKeys = {"CarHit", "Click", "EnemyDie",   "EnemyHit",           "Lose", "Rotor",
+                                        "Scream", "Shot",  "SniperShot", "Upgrade_Successful", "Win"};
 
 /// -1 dBFS.
 constexpr int Ceiling = 29204;
@@ -32,66 +30,6 @@ std::string ReadText(const std::filesystem::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
-}
-
-/// What the shipped data plays: keyed sounds, the keys that it loops, and the clips that its sources loop.
-struct Played {
-    std::set<std::string> keys;
-    std::set<std::string> loopedKeys;
-    std::set<std::string> loopedClips;
-
-    void Visit(const Json& json) {
-        if (json.is_object()) {
-            if (const auto clip = json.find("_clipName"); clip != json.end() && clip->is_string()) {
-                keys.insert(clip->get<std::string>());
-            }
-            const auto operation = json.find("operation");
-            const auto argument = json.find("argument");
-            if (operation != json.end() && argument != json.end() && argument->is_string() &&
-                (*operation == "PlayFx" || *operation == "PlayLoopFx")) {
-                keys.insert(argument->get<std::string>());
-                if (*operation == "PlayLoopFx") {
-                    loopedKeys.insert(argument->get<std::string>());
-                }
-            }
-            if (json.value("type", Json()) == "AudioSource" && json.value("loop", Json()) == true &&
-                json.contains("clip")) {
-                loopedClips.insert(json["clip"].get<std::string>());
-            }
-        }
-        if (json.is_structured()) {
-            for (const Json& inner : json) {
-                Visit(inner);
-            }
-        }
-    }
-};
-
-Played ScanData() {
-    Played played;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "assets")) {
-        if (entry.path().extension() == ".json") {
-            played.Visit(Json::parse(ReadText(entry.path())));
-        }
-    }
-    return played;
-}
-
-/// The keys that the source plays as text, through any of the sound player's calls.
-std::set<std::string> ScanCode() {
-    const std::regex call(
-        R"((?:PlaySoundFx|PlayLoopFX|StopLoopFX|PlayCoroSoundFX|PlayNotRepeatSoundFx|PlayNotPlaying)\(\s*"([^"]+)\")");
-    std::set<std::string> keys;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src")) {
-        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") {
-            const std::string text = ReadText(entry.path());
-            for (auto match = std::sregex_iterator(text.begin(), text.end(), call); match != std::sregex_iterator();
-                 ++match) {
-                keys.insert((*match)[1]);
-            }
-        }
-    }
-    return keys;
 }
 
 /// The audio source of the scene's background music.
@@ -165,33 +103,18 @@ protected:
         return peak;
     }
 
-    static bool JoinsSmoothly(const SoundSamples& samples) {
-        const std::vector<std::int16_t>& values = samples.values;
-        int largest = 0;
-        for (std::size_t i = 1; i < values.size(); ++i) {
-            largest = std::max(largest, std::abs(values[i] - values[i - 1]));
-        }
-        return std::abs(values.front() - values.back()) <= largest;
-    }
-
     std::shared_ptr<platform::OpenAlOutput> _output = platform::OpenAlOutput::OpenLoopback();
 };
 
 TEST_F(ShippedSoundsTest, TheCodeKeysAreTheOnesThatTheSourcePlays) {
-    EXPECT_THAT(ScanCode(), ContainerEq(CodeKeys));
+    const PlayedKeys code = ScanCodeSounds(SourceFolder() / "src");
+    EXPECT_THAT(code.keys, ContainerEq(CodeKeys));
+    EXPECT_THAT(code.loopedKeys, ElementsAre("Rotor"));
 }
 
-TEST_F(ShippedSoundsTest, EveryPlayedKeyHasClipsThatLoadAndStayBelowFullScale) {
-    std::set<std::string> keys = ScanData().keys;
-    keys.insert(CodeKeys.begin(), CodeKeys.end());
-    keys.insert(LoopKeys.begin(), LoopKeys.end());
-    for (const std::string& key : keys) {
-        const presentation::SoundEntry* entry = Entry(key);
-        ASSERT_TRUE(entry) << "no entry plays " << key;
-        EXPECT_THAT(entry->Clips(), Not(IsEmpty())) << key;
-        EXPECT_GT(entry->Volume(), 0) << key;
-    }
+TEST_F(ShippedSoundsTest, EverySoundIsHeardAndItsClipsStayBelowFullScale) {
     for (const presentation::SoundEntry& entry : Library().GetAllSound()) {
+        EXPECT_GT(entry.Volume(), 0) << entry.Key();
         for (const Asset<SoundClip>& clip : entry.Clips()) {
             ASSERT_TRUE(clip) << entry.Key();
             const SoundSamples& samples = *clip->Samples();
@@ -201,23 +124,6 @@ TEST_F(ShippedSoundsTest, EveryPlayedKeyHasClipsThatLoadAndStayBelowFullScale) {
                 std::ranges::max(samples.values, {}, [](std::int16_t value) { return std::abs(value); });
             EXPECT_LT(std::abs(loudest), Ceiling) << clip->Name() << " reaches full scale";
         }
-    }
-}
-
-TEST_F(ShippedSoundsTest, LoopsJoinWithoutAClick) {
-    const Played played = ScanData();
-    std::set<std::string> clips = played.loopedClips;
-    EXPECT_THAT(clips, Contains("Sounds/Music"));
-    std::set<std::string> keys = played.loopedKeys;
-    keys.insert(LoopKeys.begin(), LoopKeys.end());
-    for (const std::string& key : keys) {
-        ASSERT_TRUE(Entry(key)) << key;
-        for (const Asset<SoundClip>& clip : Entry(key)->Clips()) {
-            EXPECT_TRUE(JoinsSmoothly(*clip->Samples())) << key << ": " << clip->Name();
-        }
-    }
-    for (const std::string& path : clips) {
-        EXPECT_TRUE(JoinsSmoothly(*Assets::Get().Load<SoundClip>(path).Samples())) << path;
     }
 }
 

@@ -119,6 +119,38 @@ TEST_F(FennickTest, AnUnreadableStoreIsToldToThePlayerWhoThenPlaysOn) {
     EXPECT_EQ(game.ExitCode(), 0) << game.Output();
 }
 
+TEST_F(FennickTest, AGameThatCannotGoOnTellsThePlayerWhichFileIsBrokenAndQuits) {
+    struct Case {
+        std::string file;
+        std::optional<std::string> bytes;
+        std::string box;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {"Scenes/Loading.json", std::nullopt, "Fennick: the game cannot start",
+         "Scenes/Loading: there is no such scene"},
+        {"Scenes/Game.json", R"({"objects": [)", "Fennick: the game cannot go on", "Scenes/Game.json: parse error"},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.file);
+        TemporaryFolder copy;
+        std::filesystem::copy(SourceFolder() / "assets", copy.Path(), std::filesystem::copy_options::recursive);
+        if (broken.bytes) {
+            WriteFile(copy.Path() / broken.file, *broken.bytes);
+        } else {
+            std::filesystem::remove(copy.Path() / broken.file);
+        }
+        Program game({FENNICK_PROGRAM, "--assets", copy.Path(), "--size", "180x320"});
+        std::optional<Desktop::WindowId> box;
+        ASSERT_TRUE(Eventually([&] { return (box = _desktop.Find(broken.box)) || !game.IsRunning(); }))
+            << game.Output();
+        ASSERT_TRUE(box) << game.Output();
+        _desktop.Close(*box);
+        EXPECT_EQ(game.ExitCode(), 1);
+        EXPECT_THAT(game.Output(), HasSubstr(broken.named));
+    }
+}
+
 TEST_F(FennickTest, WhatItCannotDoWithoutIsNamedInOneSentence) {
     ExpectRefusal(Program({FENNICK_PROGRAM, "--assets", "/nowhere"}), "assets");
     ExpectRefusal(Program({FENNICK_PROGRAM, "--size", "540x"}), "WxH");

@@ -79,5 +79,43 @@ TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
     EXPECT_THAT(stuck.Output(), Not(HasSubstr("{\"index\"")));
 }
 
+// The game with one of its files broken: a fault that it cannot play on from ends the run at once with the file named,
+// and a level that cannot be loaded leaves the base usable.
+TEST_F(PlaytestTest, ABrokenAssetEndsInAnErrorThatNamesItAndNeverInAFrozenScreen) {
+    struct Case {
+        std::string file;
+        std::optional<std::string> bytes;
+        std::string named;
+        bool playsOn;
+    };
+    const std::vector<Case> cases = {
+        {"Scenes/Game.json", R"({"objects": [)", "Scenes/Game.json: parse error", false},
+        {"Configs/LoadingConfig.json", "{", "Configs/LoadingConfig.json: parse error", false},
+        {"Sounds/Blast1.wav", "RIFF", "Sounds/Blast1.wav: expected a whole WAV file", false},
+        {"Models/City/Suburb/Pasture.json", std::nullopt, R"(found "Models/City/Suburb/Pasture")", true},
+        {"Levels/PlayerBase.json", std::nullopt, "Levels/PlayerBase could not be loaded", false},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.file);
+        const auto assets = _folder.Path() / "assets";
+        std::filesystem::remove_all(assets);
+        std::filesystem::copy(SourceFolder() / "assets", assets, std::filesystem::copy_options::recursive);
+        if (broken.bytes) {
+            WriteFile(assets / broken.file, *broken.bytes);
+        } else {
+            std::filesystem::remove(assets / broken.file);
+        }
+        Program run({PLAYTEST_PROGRAM, "--player", "steady", "--battles", "2", "--seed", "1", "--assets", assets,
+                     "--data-dir", _folder.Path() / broken.file, "--battle-limit", "100"});
+        EXPECT_EQ(run.ExitCode(), 1);
+        EXPECT_THAT(run.Output(), HasSubstr(broken.named));
+        if (broken.playsOn) {
+            EXPECT_THAT(run.Output(), HasSubstr("The screen shows Screen/StartGamePopup/Start (usable"));
+        } else {
+            EXPECT_THAT(run.Output(), Not(HasSubstr("Stuck")));
+        }
+    }
+}
+
 } // namespace
 } // namespace fennick

@@ -56,6 +56,19 @@ Json ReadJson(const std::filesystem::path& file) {
     return Json::parse(stream);
 }
 
+/// The recipes are written by hand, so a member that nothing here reads is a mistake.
+void ExpectMembers(const Json& record, std::initializer_list<std::string_view> members, std::string_view place) {
+    if (!record.is_object()) {
+        throw std::runtime_error(fmt::format("{}: expected a record", place));
+    }
+    for (const auto& item : record.items()) {
+        if (std::ranges::find(members, item.key()) == members.end()) {
+            throw std::runtime_error(fmt::format("{}: unknown member \"{}\"; expected one of {}", place, item.key(),
+                                                 fmt::join(members, ", ")));
+        }
+    }
+}
+
 double Round(double value) {
     const double rounded = std::round(value * 1000) / 1000;
     return rounded == 0 ? 0 : rounded;
@@ -626,12 +639,26 @@ Json PlayerBase(const Json& config, const Json& land) {
 }
 
 /// A level's `land`: its record in place, or the name of a file under `CityGen/`.
-Json LandOf(const std::filesystem::path& assets, const Json& level) {
+Json LandOf(const std::filesystem::path& assets, const Json& level, std::string_view place) {
     if (!level.contains("land")) {
         return Json::object();
     }
-    const Json& land = level.at("land");
-    return land.is_string() ? ReadJson(assets / "CityGen" / (land.get<std::string>() + ".json")) : land;
+    const Json& named = level.at("land");
+    const std::string file = named.is_string() ? fmt::format("CityGen/{}.json", named.get<std::string>()) : "";
+    const Json land = file.empty() ? named : ReadJson(assets / file);
+    const std::string where = file.empty() ? fmt::format("{}: land", place) : file;
+    ExpectMembers(land, {"plate", "pieces", "scatter", "ground"}, where);
+    if (land.contains("plate")) {
+        ExpectMembers(land.at("plate"), {"mesh", "reach", "height"}, where + ": plate");
+    }
+    for (const Json& piece : land.value("pieces", Json::array())) {
+        ExpectMembers(piece, {"edge", "mesh", "along", "out", "scale", "spans", "height", "turn"}, where + ": pieces");
+    }
+    for (const Json& scatter : land.value("scatter", Json::array())) {
+        ExpectMembers(scatter, {"meshes", "count", "from", "to", "spacing", "scale", "sides", "turn", "height"},
+                      where + ": scatter");
+    }
+    return land;
 }
 
 /// Indented by one space, with lists of plain values on one line.
@@ -697,19 +724,31 @@ int Generate(const Options& options) {
 
     int differing = 0;
     const Json cities = ReadJson(options.assetFolder / "CityGen" / "Cities.json");
+    ExpectMembers(cities, {"cells", "levels"}, "CityGen/Cities.json");
     for (const Json& level : cities.at("levels")) {
         const std::string name = level.at("name").get<std::string>();
+        const std::string place = "CityGen/Cities.json: " + name;
+        ExpectMembers(level,
+                      {"name", "seed", "config", "method", "limitIterations", "banLines", "cars", "templates",
+                       "streets", "land", "look"},
+                      place);
         if (!options.only.empty() && options.only != name) {
             continue;
         }
-        City city(cities, level, LandOf(options.assetFolder, level), scratch.Folder());
+        City city(cities, level, LandOf(options.assetFolder, level, place), scratch.Folder());
         differing += !WriteLevel(options.assetFolder / "Levels" / (name + ".json"), city.Write(), options.check);
         fmt::print("{}\n", name);
     }
     if (options.only.empty() || options.only == "PlayerBase") {
         const Json base = ReadJson(options.assetFolder / "CityGen" / "PlayerBase.json");
+        const std::string place = "CityGen/PlayerBase.json";
+        ExpectMembers(base, {"seed", "size", "ground", "land", "things", "camera", "look"}, place);
+        for (const Json& thing : base.at("things")) {
+            ExpectMembers(thing, {"template", "position", "angle"}, place + ": things");
+        }
+        ExpectMembers(base.at("camera"), {"position", "rotation", "fieldOfView"}, place + ": camera");
         differing += !WriteLevel(options.assetFolder / "Levels" / "PlayerBase.json",
-                                 PlayerBase(base, LandOf(options.assetFolder, base)), options.check);
+                                 PlayerBase(base, LandOf(options.assetFolder, base, place)), options.check);
         fmt::print("PlayerBase\n");
     }
     return differing;

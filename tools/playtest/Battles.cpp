@@ -2,6 +2,7 @@
 
 #include "app/Install.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
@@ -327,6 +328,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     while (finished < options.battles) {
         if (signals.WasReceived()) {
             throw std::runtime_error("The run was interrupted.");
+        }
+        // The game has said why it ends, and logged it.
+        if (!Application::Get().Failure().empty()) {
+            return false;
         }
         const double time = now();
 

@@ -35,6 +35,15 @@ public:
     void Quit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
 
+    /// Quits because the game cannot go on, for the reason given, which the platform tells the player.
+    void Fail(std::string reason) {
+        _failure = std::move(reason);
+        Quit();
+    }
+
+    /// Empty unless the game has failed.
+    const std::string& Failure() const { return _failure; }
+
 private:
     static inline thread_local bool _onMainThread = false;
 
@@ -42,6 +51,7 @@ private:
     std::filesystem::path _dataFolder;
     int _targetFrameRate = 60;
     bool _isQuitRequested = false;
+    std::string _failure;
 };
 
 } // namespace fennick::inline engine

@@ -92,6 +92,10 @@ public:
         return code ? (*code)(std::forward<Args>(args)...) : Result();
     }
 
+    /// The same, for a caller that keeps this delegate itself in being until the call returns, as a raise of an
+    /// event does: that spares holding on to the captures.
+    Result CallKept(Args... args) const { return *this ? (*_code)(std::forward<Args>(args)...) : Result(); }
+
     bool operator==(const Delegate& other) const { return _identity == other._identity && _owner == other._owner; }
 
 private:

@@ -52,8 +52,9 @@ public:
     void Invoke(Args... args) const {
         if (const std::shared_ptr<const Entries> entries = _entries) {
             for (const auto& entry : *entries) {
+                // The list in hand keeps the entry, and so its listener, until the call returns.
                 if (!entry->isRemoved) {
-                    entry->listener(args...);
+                    entry->listener.CallKept(args...);
                 }
             }
         }

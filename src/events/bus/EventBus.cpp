@@ -58,42 +58,47 @@ EventBus::~EventBus() {
 }
 
 SubscriptionResult EventBus::SubscribeType(std::type_index eventType, const SubscriptionFactory& create) {
+    std::shared_ptr<const Subscriptions> old;
     const std::scoped_lock lock(SubscriptionsLock);
-    std::vector<std::shared_ptr<ISubscription>>& list = _subscriptions[eventType];
+    std::shared_ptr<const Subscriptions>& list = _subscriptions[eventType];
     std::shared_ptr<ISubscription> subscription = create(SubscriptionToken(eventType));
-    list.push_back(subscription);
+    auto longer = list ? std::make_shared<Subscriptions>(*list) : std::make_shared<Subscriptions>();
+    longer->push_back(subscription);
+    old = std::exchange(list, std::move(longer));
     return SubscriptionResult(subscription->GetSubscriptionToken(), DisposeContainer());
 }
 
 void EventBus::Unsubscribe(const SubscriptionToken& token) {
     // Let go of after the lock: the callback may own what waits for a thread that needs it, such as another bus.
-    std::shared_ptr<ISubscription> removed;
+    std::shared_ptr<const Subscriptions> old;
     const std::scoped_lock lock(SubscriptionsLock);
     const auto found = _subscriptions.find(token.EventItemType());
     if (found == _subscriptions.end()) {
         return;
     }
-    std::vector<std::shared_ptr<ISubscription>>& list = found->second;
+    const Subscriptions& list = *found->second;
     const auto first = std::ranges::find_if(
         list, [&](const auto& subscription) { return subscription->GetSubscriptionToken().Token() == token.Token(); });
     if (first != list.end()) {
-        removed = std::move(*first);
-        list.erase(first);
+        auto shorter = std::make_shared<Subscriptions>(list);
+        shorter->erase(shorter->begin() + (first - list.begin()));
+        old = std::exchange(found->second, std::move(shorter));
     }
 }
 
 void EventBus::PublishType(std::type_index eventType, IEvent& eventItem) {
     // Nothing of the bus is touched after this, in case a subscriber destroys it.
     const bool throwSubscriberException = _eventBusConfiguration.ThrowSubscriberException();
-    std::vector<std::shared_ptr<ISubscription>> subscriptions;
+    std::shared_ptr<const Subscriptions> subscriptions;
     {
         const std::scoped_lock lock(SubscriptionsLock);
         const auto found = _subscriptions.find(eventType);
-        if (found != _subscriptions.end()) {
-            subscriptions = found->second;
+        if (found == _subscriptions.end()) {
+            return;
         }
+        subscriptions = found->second;
     }
-    for (const std::shared_ptr<ISubscription>& subscription : subscriptions) {
+    for (const std::shared_ptr<ISubscription>& subscription : *subscriptions) {
         try {
             subscription->Publish(eventItem);
         } catch (...) {

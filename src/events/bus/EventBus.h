@@ -92,8 +92,11 @@ private:
 
     void RunAsync(std::type_index eventType, std::shared_ptr<IEvent> eventItem, PublishCallback callback);
 
+    using Subscriptions = std::vector<std::shared_ptr<ISubscription>>;
+
     const IEventBusConfiguration& _eventBusConfiguration;
-    std::map<std::type_index, std::vector<std::shared_ptr<ISubscription>>> _subscriptions;
+    /// Each list is replaced, never changed, so that a delivery can hold on to the one it started with.
+    std::map<std::type_index, std::shared_ptr<const Subscriptions>> _subscriptions;
 
     /// Shared with the workers, which may still be letting go of it as the bus goes.
     std::shared_ptr<Pending> _pending;

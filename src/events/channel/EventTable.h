@@ -59,7 +59,7 @@ public:
         const unsigned version = list.version;
         // By value: a listener that removes itself has to last until it returns.
         for (std::shared_ptr<const Entry> each : list.listeners) { // NOLINT(performance-for-range-copy)
-            each->listener(args...);
+            each->listener.CallKept(args...);
             if (list.version != version) {
                 throw InvalidOperationError("The listeners of " + entry->first + " changed while it was being raised");
             }

@@ -39,14 +39,10 @@ public:
     template <class Function>
     void ForEach(std::string_view name, Function function) const {
         const unsigned version = _version;
-        // A copy, so that a listener that leaves the set cannot pull the list from under the walk.
-        std::vector<Listener*> listeners;
-        listeners.reserve(_listeners.size());
-        for (const Entry& entry : _listeners) {
-            listeners.push_back(entry.listener);
-        }
-        for (Listener* listener : listeners) {
-            function(*listener);
+        // By index, and ended by any change, so that a listener that leaves the set cannot pull the list from
+        // under the walk.
+        for (std::size_t i = 0; i < _listeners.size(); ++i) {
+            function(*_listeners[i].listener);
             if (_version != version) {
                 throw InvalidOperationError("The listeners of " + std::string(name) +
                                             " changed while it was being raised");

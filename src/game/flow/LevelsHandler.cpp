@@ -1,5 +1,6 @@
 #include "game/flow/LevelsHandler.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeBuilder.h"
@@ -46,11 +47,6 @@ Routine LevelsHandler::InitAsync() {
                                LevelEnum::BaseLoaded);
     } else {
         co_await LoadGameAsset(LevelPath(), &LevelsHandler::SpawnLevel, LevelEnum::LevelLoaded);
-        if (!_currentLevel) {
-            // Without its first level a fresh game would have nothing at all; the base gives it a start button.
-            co_await LoadGameAsset(std::string(ASSET_DIR) + "PlayerBase", &LevelsHandler::SpawnPlayerBase,
-                                   LevelEnum::BaseLoaded);
-        }
     }
 }
 
@@ -88,7 +84,7 @@ Routine LevelsHandler::LoadGameAsset(std::string path, Spawner spawn, LevelEnum 
     try {
         loadedTemplate = co_await LoadAsync<Template>(path);
         if (!loadedTemplate) {
-            trouble = "there is no such scene object";
+            trouble = "there is no such file, or it holds no object";
         }
     } catch (const std::exception& error) {
         trouble = error.what();
@@ -107,8 +103,16 @@ Routine LevelsHandler::LoadGameAsset(std::string path, Spawner spawn, LevelEnum 
         co_await NextFrame();
         EventManager::Invoke(loaded);
     } else {
-        // The curtain lifts on whatever is still there, so the base stays usable.
         Log::Error("{} could not be loaded: {}", path, trouble);
+    }
+    if (!isSpawned && spawn == &LevelsHandler::SpawnPlayerBase) {
+        // Between battles there is nowhere else to be, so the player is told why the game ends.
+        Application::Get().Fail(fmt::format("{} could not be loaded: {}", path, trouble));
+    } else if (!isSpawned && !_baseObj) {
+        // A level that fails leaves the player at the base, with its start button; a fresh game begins there.
+        co_await LoadGameAsset(std::string(ASSET_DIR) + "PlayerBase", &LevelsHandler::SpawnPlayerBase,
+                               LevelEnum::BaseLoaded);
+        co_return;
     }
     if (_splashPopup) {
         _splashPopup->Hide();

@@ -1,11 +1,14 @@
 #include "game/flow/MainLoader.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/flow/LevelsHandler.h"
 #include "game/flow/LoadingConfig.h"
+#include "persistence/config/ObjectConfig.h"
 
 namespace fennick::game {
 
@@ -31,7 +34,30 @@ void MainLoader::OnDestroy() {
 
 void MainLoader::StartLoadingGameScene() {
     _isDone = false;
-    StartRoutine(LoadData(LoadingConfig::Instance()->GameSceneName()));
+    try {
+        LoadConfigurations();
+        StartRoutine(LoadData(LoadingConfig::Instance()->GameSceneName()));
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
+void MainLoader::LoadConfigurations() {
+    // Each is found by its class where it is first needed, so a broken one would fail wherever that is, half way into
+    // play; all are read here instead.
+    const TypeInfo& family = TypeOf<persistence::ObjectConfig<>>();
+    for (const TypeInfo* type : TypeRegistry::Get().All()) {
+        if (type != &family && type->IsA(family) && !type->IsAbstract()) {
+            persistence::ObjectConfig<>::GetConfig(*type);
+        }
+    }
+}
+
+void MainLoader::Fail(const std::string& failure) {
+    // The game is nothing without it: the player is told why, rather than left on a bare screen.
+    Log::Error("{}", failure);
+    Application::Get().Fail(failure);
+    _isDone = true;
 }
 
 void MainLoader::ShowProgress(float progress) {
@@ -61,7 +87,7 @@ Routine MainLoader::LoadData(std::string sceneName) {
         try {
             scene = load->Result();
         } catch (const std::exception& error) {
-            Log::Error("The game scene {} could not be loaded: {}", sceneName, error.what());
+            Fail(fmt::format("The game scene {} could not be loaded: {}", sceneName, error.what()));
         }
     }
     if (scene) {

@@ -28,6 +28,12 @@ private:
     void OnDestroy() override;
 
     Routine LoadData(std::string sceneName);
+
+    /// Throws the fault of the first configuration that is missing or broken.
+    static void LoadConfigurations();
+
+    /// Ends the game, for a reason that names the file to blame.
+    void Fail(const std::string& failure);
     void ShowProgress(float progress);
 
     static inline Static<Handle<MainLoader>> _instance;

@@ -58,6 +58,20 @@ TEST(SignalTest, ListenersMayChangeOrDestroyTheSignal) {
     EXPECT_EQ(calls, "n");
 }
 
+TEST(SignalTest, AListenerThatClearsTheSignalKeepsItsCapturesToTheEnd) {
+    Signal<> signal;
+    auto captured = std::make_shared<int>();
+    const std::weak_ptr<int> watched = captured;
+    bool wasKept = false;
+    signal.Add([&, captured = std::move(captured)] {
+        signal.Clear();
+        wasKept = !watched.expired();
+    });
+    signal.Invoke();
+    EXPECT_TRUE(wasKept);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(DelegateTest, OneThatIsReplacedDuringItsCallKeepsItsCapturesToTheEnd) {
     auto captured = std::make_shared<int>();
     const std::weak_ptr<int> watched = captured;

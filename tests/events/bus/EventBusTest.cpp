@@ -4,6 +4,7 @@
 #include "events/bus/BusExtensions.h"
 
 #include "engine/core/Log.h"
+#include "support/Allocations.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,17 @@ TEST(EventBusTest, DeliversToTheSubscribersOfExactlyTheTypeInTheirOrder) {
     EventBus other;
     other.Publish(ping);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST(EventBusTest, APublishAllocatesNothing) {
+    EventBus bus;
+    int total = 0;
+    bus.Subscribe<Ping>([&](Ping& ping) { total += ping.value; });
+    bus.Subscribe<Ping>([&](Ping& ping) { total += ping.value; });
+    Ping ping;
+    ping.value = 3;
+    EXPECT_EQ(AllocationsDuring([&] { bus.Publish(ping); }), 0U);
+    EXPECT_EQ(total, 6);
 }
 
 TEST(EventBusTest, TheExtensionsPublishAsAnEventAndTheKeyedSubscriptionsTakeEveryKey) {

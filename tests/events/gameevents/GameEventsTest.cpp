@@ -5,6 +5,7 @@
 #include "events/gameevents/GameEventListener.h"
 #include "events/gameevents/MainEventBridge.h"
 #include "events/registration/ListenerViews.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace fennick::events {
@@ -85,6 +86,20 @@ TEST_F(GameEventsTest, AChannelRaisesItsValueToEachEnabledListenerOnce) {
                            R"("_gameEvent": "Events/Ready", "_eventResponse": [{"target": ".", "operation": "Flag"}])");
     Load<BoolEvent>("Events/Ready").Invoke();
     EXPECT_THAT(Heard(), ElementsAre("Flag true"));
+}
+
+TEST_F(GameEventsTest, ARaiseAllocatesNothing) {
+    struct Sum final : IGameEventListener<int> {
+        void OnEventInvoked(const int& item) override { total += item; }
+        int total = 0;
+    } first, second;
+    auto& score = Load<IntEvent>("Events/Score");
+    score.RegisterListener(first);
+    score.RegisterListener(second);
+    EXPECT_EQ(AllocationsDuring([&] { score.Invoke(3); }), 0U);
+    EXPECT_EQ(first.total + second.total, 6);
+    score.UnregisterListener(first);
+    score.UnregisterListener(second);
 }
 
 TEST_F(GameEventsTest, ASenderRaisesItsChannelAndNeedsOne) {

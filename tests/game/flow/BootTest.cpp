@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/Application.h"
 #include "engine/data/Assets.h"
 #include "game/flow/Game.h"
 #include "game/flow/LevelsHandler.h"
@@ -84,6 +85,32 @@ TEST_F(BootTest, TheLoadingSceneBringsInTheGameAndItsFirstLevel) {
     RunFor(3);
     ASSERT_TRUE(Game::Instance()->GetCurrentLevel()) << "the next level";
     EXPECT_FALSE(Game::Instance()->GetLevelsHandler().IsFirstLevel());
+}
+
+// Rather than a loading screen that never ends or a bare screen after it, the game ends and names the file to blame.
+TEST_F(BootTest, AGameSceneOrConfigurationThatCannotBeLoadedEndsTheGameWithTheFileToBlame) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"Scenes/Game", R"({"objects": [{"name": "Game", "components": [{"type": "Game", "levelsHandler": 3}]}]})",
+         "Scenes/Game.json: at objects[0].components[0].levelsHandler"},
+        {"Configs/LoadingConfig", R"({"type": "LoadingConfig", "GameSceneName": 3})",
+         "Configs/LoadingConfig.json: at GameSceneName"},
+        {"Configs/VibrationConfig", R"({"type": "VibrationConfig", )", "Configs/VibrationConfig.json: parse error"},
+    };
+    for (const auto& [path, json, named] : cases) {
+        SCOPED_TRACE(path);
+        WriteAsset(path, json);
+        Restart("Scenes/Loading");
+        const Handle<MainLoader> loader = MainLoader::Instance();
+        ASSERT_TRUE(loader);
+        for (int frame = 0; frame < 60 * 5 && !loader->IsDone(); ++frame) {
+            Step();
+        }
+        EXPECT_TRUE(loader->IsDone());
+        EXPECT_TRUE(Application::Get().IsQuitRequested());
+        EXPECT_THAT(Application::Get().Failure(), HasSubstr(named));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(named)));
+        std::filesystem::remove(AssetFolder() / (path + ".json"));
+    }
 }
 
 } // namespace

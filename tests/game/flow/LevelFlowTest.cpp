@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Application.h"
 #include "persistence/saving/SaveManager.h"
 
 namespace fennick::game {
@@ -211,6 +212,42 @@ TEST_F(LevelFlowTest, AFreshGameWhoseFirstLevelCannotBeLoadedStartsAtTheBase) {
     EXPECT_FALSE(_handler->IsLoading());
     EXPECT_EQ(_splash->Alpha(), 0);
     EXPECT_EQ(Saved(), 0);
+}
+
+TEST_F(LevelFlowTest, ALevelThatFailsWithNoBaseBehindItLeavesThePlayerAtTheBase) {
+    SpawnGame();
+    Settle();
+    ASSERT_TRUE(_game->GetCurrentLevel());
+    WriteAsset("Levels/Level2", R"({"name": "Level2", "active": "yes"})");
+    _handler->Progression().SetCurrentLevelIndex(1);
+    _handler->LaunchNextLevel();
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Levels/Level2.json: at active: expected true or false")));
+    EXPECT_FALSE(_game->GetCurrentLevel());
+    EXPECT_TRUE(_handler->BaseObject());
+    EXPECT_FALSE(Application::Get().IsQuitRequested());
+}
+
+// Without the base there is nowhere to be between battles: the game ends, saying which file let it down.
+TEST_F(LevelFlowTest, ABaseThatCannotBeLoadedEndsTheGameWithTheFileToBlame) {
+    SaveManager::Save<int>("LevelProgression", 1);
+    WriteAsset("Levels/PlayerBase", R"({"name": "PlayerBase", )");
+    SpawnGame();
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Levels/PlayerBase.json: parse error")));
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
+    EXPECT_THAT(Application::Get().Failure(), HasSubstr("Levels/PlayerBase.json: parse error"));
+    EXPECT_FALSE(_handler->IsLoading());
+}
+
+TEST_F(LevelFlowTest, AFreshGameWithNeitherItsFirstLevelNorTheBaseEndsWithBothNamed) {
+    WriteAsset("Levels/Level1", R"({"name": "Level1", "components": [{"type": "NoSuchThing"}]})");
+    WriteAsset("Levels/PlayerBase", R"({"name": "PlayerBase", "children": {}})");
+    SpawnGame();
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Levels/Level1 could not be loaded"),
+                                          HasSubstr("Levels/PlayerBase could not be loaded: Levels/PlayerBase.json")));
+    EXPECT_THAT(Application::Get().Failure(), HasSubstr("Levels/PlayerBase"));
 }
 
 } // namespace
