@@ -1,3 +1,4 @@
+#include "platform/store/Database.h"
 #include "programs/Program.h"
 #include "support/EngineTest.h"
 #include "support/Environment.h"
@@ -77,6 +78,28 @@ TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
     EXPECT_EQ(stuck.ExitCode(), 1);
     EXPECT_THAT(stuck.Output(), HasSubstr("error: Stuck: no battle finished in 5 s"));
     EXPECT_THAT(stuck.Output(), Not(HasSubstr("{\"index\"")));
+}
+
+TEST_F(PlaytestTest, PlaysOnFromADamagedStoreAndKeepsWhatItCouldNotRead) {
+    const std::filesystem::path folder = _folder.Path() / "damaged";
+    const std::filesystem::path store = folder / "store.sqlite";
+    const auto play = [&] {
+        Program run({PLAYTEST_PROGRAM, "--player", "idle", "--battles", "1", "--seed", "1", "--data-dir", folder});
+        EXPECT_EQ(run.ExitCode(), 0) << run.Output();
+        return run.Output();
+    };
+    play();
+    platform::Database(store).Run("INSERT OR REPLACE INTO entries VALUES('Meta.Daily.Timer', '{')");
+    EXPECT_THAT(play(), HasSubstr("\"Meta.Daily.Timer\" cannot be read, so it starts afresh"));
+    std::vector<StoredValue> kept;
+    platform::Database(store).Run("SELECT value FROM entries WHERE key = 'Meta.Daily.Timer.unreadable-1'", {},
+                                  [&](platform::Database::Row row) { kept.push_back(row[0]); });
+    EXPECT_EQ(kept, std::vector<StoredValue>{"{"});
+
+    const std::string bytes = ReadFile(store);
+    WriteFile(store, bytes.substr(0, bytes.size() / 2));
+    EXPECT_THAT(play(), HasSubstr("The saved progress cannot be read, so the game starts afresh"));
+    EXPECT_TRUE(ReadFile(folder / "store.unreadable-1.sqlite") == bytes.substr(0, bytes.size() / 2));
 }
 
 // The game with one of its files broken: a fault that it cannot play on from ends the run at once with the file named,

@@ -18,7 +18,10 @@ std::vector<std::shared_ptr<QuestData>>& QuestManager::QuestsData() {
 }
 
 void QuestManager::LoadQuests() {
-    const int count = std::max(SaveManager::Load(QUESTS_COUNT_KEY, 0), 0);
+    // Each running quest has a record of its own, so a count above the number of saved keys is damage, which must
+    // not send the reservation or the walk past what the save holds.
+    const int count =
+        std::clamp(SaveManager::Load(QUESTS_COUNT_KEY, 0), 0, static_cast<int>(SaveManager::GetAllKeys().size()));
     std::vector<std::shared_ptr<QuestData>> quests;
     quests.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {

@@ -1,6 +1,7 @@
 #include "persistence/saving/FileSaveService.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "persistence/saving/ReplaceFile.h"
 #include "persistence/saving/SaveConfig.h"
 
@@ -19,6 +20,24 @@ bool StaysInside(const fs::path& path) {
     const fs::path plain = path.lexically_normal();
     return plain.is_relative() && !plain.empty() && *plain.begin() != ".." && *plain.begin() != "." &&
            path.native().find('\0') == std::string::npos;
+}
+
+constexpr std::string_view AsideMark = ".unreadable-";
+
+/// "name.unreadable-2.sav" beside "name.sav".
+bool IsSetAside(const fs::path& file) {
+    return file.extension().native().starts_with(AsideMark) || file.stem().extension().native().starts_with(AsideMark);
+}
+
+/// Gives the file a name that nothing else has, beside it, and returns that name.
+fs::path SetAside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number) {
+        aside = file.parent_path() /
+                fmt::format("{}{}{}{}", file.stem().native(), AsideMark, number, file.extension().native());
+    }
+    fs::rename(file, aside);
+    return aside;
 }
 
 fs::path Inside(const fs::path& folder, const fs::path& path) {
@@ -72,7 +91,20 @@ std::shared_ptr<void> FileSaveService::LoadValue(std::string_view key, const Val
     if (!stream) {
         throw fs::filesystem_error("cannot open", file, {errno, std::generic_category()});
     }
-    return SaveConfig::Instance()->Serializer().Deserialize(type, stream);
+    try {
+        return SaveConfig::Instance()->Serializer().DeserializeOrThrow(type, stream);
+    } catch (const DataError& error) {
+        stream.close();
+        // The next save would write over it.
+        std::string kept;
+        try {
+            kept = fmt::format("it is kept as {}", SetAside(file).string());
+        } catch (const fs::filesystem_error& failure) {
+            kept = fmt::format("it stays where it is for now ({})", failure.code().message());
+        }
+        Log::Error("{} cannot be read, so it starts afresh; {}: {}", file.string(), kept, error.what());
+        return type.create();
+    }
 }
 
 bool FileSaveService::HasKey(std::string_view key) const {
@@ -133,7 +165,7 @@ std::vector<fs::path> FileSaveService::Files() const {
     std::vector<fs::path> files;
     if (const fs::path folder = GetDirectoryPath(); fs::is_directory(folder)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
+            if (entry.is_regular_file() && !IsSetAside(entry.path())) {
                 files.push_back(entry);
             }
         }

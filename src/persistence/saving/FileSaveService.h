@@ -23,7 +23,8 @@ struct FileSavingConfiguration {
 /// one is used as it is, and a relative one lies in the save folder. One that climbs out is an `ArgumentError`.
 ///
 /// The file system's errors are thrown and the serializer's only logged; after either, the old file is still whole.
-/// A file that cannot be understood loads as a new `T`, not as the caller's default.
+/// A file that cannot be understood loads as a new `T`, not as the caller's default, and is renamed beside itself
+/// ("name.unreadable-1.sav"), where listing, clearing and saving leave it alone.
 class FileSaveService final : public IRawSaveService {
 public:
     static void Describe(TypeBuilder<FileSaveService>& type);
@@ -36,7 +37,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
 
-    // These two go by the files directly in the save folder.
+    // These two go by the files directly in the save folder, but for those set aside.
     void DeleteAll() override;
     std::vector<std::string> GetAllKeys() const override;
 

@@ -1,5 +1,6 @@
 #include "persistence/saving/PreferencesSaveService.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/KeyValueStore.h"
 
 #include <charconv>
@@ -18,13 +19,39 @@ std::string KeyHolderIndex(std::string_view key) {
     return fmt::format("ss i.{}", key);
 }
 
+void Forget(KeyValueStore& store, std::string_view key) {
+    store.DeleteKey(key);
+    store.SetInt(KeyHolderIndex(key), DeletedSlot);
+}
+
+/// Moves the entry to a key of its own beside it, which nothing reads and the next save does not overwrite.
+std::string SetAside(KeyValueStore& store, std::string_view key) {
+    std::string aside;
+    for (int number = 1; aside.empty() || store.HasKey(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", key, number);
+    }
+    store.SetString(aside, store.GetString(key));
+    Forget(store, key);
+    return aside;
+}
+
+/// The slots handed out, which are never taken back, so all of them are there. The saved count says the same, but
+/// a damaged one could send a walk past the end of `int`, or hand out a slot that is taken.
+int SlotCount(const KeyValueStore& store) {
+    int count = 0;
+    while (store.HasKey(IndexHolderKey(count))) {
+        ++count;
+    }
+    return count;
+}
+
 void AddToIndex(KeyValueStore& store, std::string_view key) {
     const std::string marker = KeyHolderIndex(key);
     if (store.GetInt(marker, DeletedSlot) >= 0) {
         return;
     }
     // A deleted key takes its old slot back; one that was deleted before it was ever saved has none.
-    const int count = store.GetInt(PreferencesSaveService::NumbersCounterKey);
+    const int count = SlotCount(store);
     int slot = store.HasKey(marker) ? 0 : count;
     while (slot < count && store.GetString(IndexHolderKey(slot)) != key) {
         ++slot;
@@ -86,10 +113,18 @@ std::shared_ptr<void> PreferencesSaveService::LoadValue(std::string_view key, co
     if (!text || text->empty()) {
         return nullptr;
     }
-    const Document document = Document::Parse(*text, std::string(key));
-    std::shared_ptr<void> value = type.create();
-    type.read(value.get(), DataReader(document, ReadMode::Saved));
-    return value;
+    try {
+        const Document document = Document::Parse(*text, std::string(key));
+        std::shared_ptr<void> value = type.create();
+        type.read(value.get(), DataReader(document, ReadMode::Saved));
+        return value;
+    } catch (const std::exception& error) {
+        // Thrown on, it would fail every use of the record for the rest of the run, and each attempt to play.
+        const std::string aside = SetAside(KeyValueStore::Get(), key);
+        Log::Error("The saved record \"{}\" cannot be read, so it starts afresh; it is kept as \"{}\": {}", key, aside,
+                   error.what());
+        return nullptr;
+    }
 }
 
 bool PreferencesSaveService::HasKey(std::string_view key) const {
@@ -97,8 +132,7 @@ bool PreferencesSaveService::HasKey(std::string_view key) const {
 }
 
 void PreferencesSaveService::DeleteKey(std::string_view key) {
-    KeyValueStore::Get().DeleteKey(key);
-    KeyValueStore::Get().SetInt(KeyHolderIndex(key), DeletedSlot);
+    Forget(KeyValueStore::Get(), key);
 }
 
 void PreferencesSaveService::DeleteAll() {
@@ -108,7 +142,7 @@ void PreferencesSaveService::DeleteAll() {
 std::vector<std::string> PreferencesSaveService::GetAllKeys() const {
     const KeyValueStore& store = KeyValueStore::Get();
     std::vector<std::string> keys;
-    for (int slot = 0, count = store.GetInt(NumbersCounterKey); slot < count; ++slot) {
+    for (int slot = 0, count = SlotCount(store); slot < count; ++slot) {
         std::string key = store.GetString(IndexHolderKey(slot));
         if (!key.empty() && store.GetInt(KeyHolderIndex(key)) >= 0) {
             keys.push_back(std::move(key));

@@ -5,7 +5,8 @@
 namespace fennick::persistence {
 
 /// Keeps each value in the device's `KeyValueStore`: an `int`, a `float` or a text as such, and anything else as
-/// JSON text. Loading from malformed text throws a `DataError`. The store cannot list its keys, hence an index:
+/// JSON text. A record that cannot be read is logged and moved to "<key>.unreadable-<n>", and loads as absent.
+/// The store cannot list its keys, hence an index:
 ///
 ///     "ss.keysCount"    how many slots were ever handed out
 ///     "ss.<n>"          the key that has slot n

@@ -47,12 +47,23 @@ bool ISerializer::Serialize(const ValueType& type, const void* obj, std::ostream
     }
 }
 
-std::shared_ptr<void> ISerializer::Deserialize(const ValueType& type, std::istream& stream) const {
+std::shared_ptr<void> ISerializer::DeserializeOrThrow(const ValueType& type, std::istream& stream) const {
     try {
         const Document document = Decode(ReadToEnd(stream));
         std::shared_ptr<void> value = type.create();
         type.read(value.get(), DataReader(document, ReadMode::Saved));
         return value;
+    } catch (const DataError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The formats' libraries have exceptions of their own.
+        throw DataError(error.what());
+    }
+}
+
+std::shared_ptr<void> ISerializer::Deserialize(const ValueType& type, std::istream& stream) const {
+    try {
+        return DeserializeOrThrow(type, stream);
     } catch (...) {
         Log::CurrentException(ShortName(typeid(*this)));
         return type.create();

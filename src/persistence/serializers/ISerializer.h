@@ -31,6 +31,9 @@ public:
     bool Serialize(const ValueType& type, const void* obj, std::ostream& stream) const;
     std::shared_ptr<void> Deserialize(const ValueType& type, std::istream& stream) const;
 
+    /// Like `Deserialize`, but throws a `DataError` rather than logging it, for a caller who acts on the fault.
+    std::shared_ptr<void> DeserializeOrThrow(const ValueType& type, std::istream& stream) const;
+
 protected:
     /// What errors call the bytes.
     static constexpr const char* DocumentName = "saved data";

@@ -4,6 +4,9 @@
 #include "platform/PlatformError.h"
 #include "platform/store/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace fennick::platform {
 namespace {
 
@@ -11,6 +14,11 @@ namespace fs = std::filesystem;
 
 bool IsTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path));
+}
+
+/// As the process's effective user, which is the one that SQLite writes as.
+bool MayWrite(const fs::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 fs::path JournalOf(const fs::path& file) {
@@ -44,8 +52,19 @@ SqliteStorage::SqliteStorage(fs::path dataFolder) : _folder(std::move(dataFolder
     try {
         LockFolder();
     } catch (const std::system_error& error) {
-        Log::Error("The data folder cannot be used, so the game starts afresh: {}", error.what());
+        Log::Error("The data folder cannot be used, so the game starts afresh and keeps no progress until it can be "
+                   "used: {}",
+                   error.what());
         _isUnseen = true;
+        return;
+    }
+    // SQLite writes its journal beside the file, so both have to be writable.
+    for (const fs::path& path : {_folder, _file}) {
+        if (IsTaken(path) && !MayWrite(path)) {
+            Log::Warning("{} cannot be written, so the game plays on but keeps no progress until it can be",
+                         path.string());
+            break;
+        }
     }
 }
 

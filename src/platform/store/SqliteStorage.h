@@ -6,7 +6,8 @@
 namespace fennick::platform {
 
 /// Keeps the entries in `store.sqlite` in the data folder, and other copies of the game out of that folder.
-/// A folder that cannot be made or written only makes `Write` fail, for as long as it stays so.
+/// A folder or file that cannot be made or written is reported when the storage is made, and only makes `Write` fail,
+/// for as long as it stays so.
 class SqliteStorage final : public Storage {
 public:
     /// Throws a `PlatformError` if another copy of the game has the folder.

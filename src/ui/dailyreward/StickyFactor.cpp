@@ -149,8 +149,10 @@ meta::IReward* StickyFactorPopup::DailyRewardFor(meta::ShopItem& rewards, int da
 
 void StickyFactorPopup::UpdateViews() {
     meta::ShopItem& rewards = *_config->Rewards();
-    const int count = SaveManager::Load<int>(PREFS_LAST_EARN_COUNT_KEY, 0);
     const std::vector<meta::Product>& days = rewards.Products();
+    // A damaged count far below zero would have the ladder walked day by day up from it.
+    const int count =
+        std::clamp(SaveManager::Load<int>(PREFS_LAST_EARN_COUNT_KEY, 0), 0, static_cast<int>(days.size()));
     if (_dailyRewardViews.size() < days.size()) {
         throw InvalidOperationError(
             fmt::format("The daily reward has {} day views for {} days", _dailyRewardViews.size(), days.size()));

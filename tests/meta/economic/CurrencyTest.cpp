@@ -1,5 +1,7 @@
 #include "meta/economic/currencies/Currency.h"
 
+#include "engine/device/KeyValueStore.h"
+
 #include "../MetaTest.h"
 #include "events/channel/EventManager.h"
 #include "meta/economic/currencies/CurrencyConfig.h"
@@ -61,6 +63,15 @@ TEST_F(CurrencyTest, ACappedSavedCurrencyStoresNoMoreThanItsCap) {
     Restart();
     EXPECT_EQ(Load<Currency>("Currencies/Hearts").Count(), 5);
     EXPECT_THAT(heard, ElementsAre(3));
+}
+
+TEST_F(CurrencyTest, ASavedCountThatCouldNeverHaveBeenSavedReadsAsTheNearestThatCould) {
+    for (const auto& [coins, hearts, read] : {std::tuple{-500, 9, std::pair{0, 5}}, {INT_MIN, INT_MAX, {0, 5}}}) {
+        KeyValueStore::Get().SetInt("Currency.Coins", coins);
+        KeyValueStore::Get().SetInt("Currency.Hearts", hearts);
+        EXPECT_EQ(Load<Currency>("Currencies/Coins").Count(), read.first);
+        EXPECT_EQ(Load<Currency>("Currencies/Hearts").Count(), read.second);
+    }
 }
 
 TEST_F(CurrencyTest, ARuntimeCurrencyStartsOverEachRunAndMayGoNegative) {

@@ -248,7 +248,19 @@ TEST_F(QuestManagerTest, ABrokenRecordOrAMissingQuestIsLoggedAndTheOthersLoad) {
     EXPECT_THAT(Running(), ElementsAre("Kept", "Last"));
     EXPECT_EQ(QuestManager::QuestsData()[0]->StartData.AddIntValue, 4);
     EXPECT_EQ(QuestManager::QuestsData()[1]->Time, 2 * TicksPerSecond);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Quests.1"), HasSubstr("Quests.2")));
+    // The broken record is kept aside by the save service, so the quest finds none.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Quests.1"), HasSubstr("kept as \"Quests.2.unreadable-1\""),
+                                          HasSubstr("Quests.2 is missing")));
+}
+
+TEST_F(QuestManagerTest, ACountOfRunningQuestsPastWhatTheSaveHoldsIsReadAsWhatItHolds) {
+    WriteQuest("Kept", R"({"type": "Infinity"})");
+    QuestManager::GiveQuest(QuestAt("Kept"));
+    Step();
+    _storage->Write({{std::string(QuestManager::QUESTS_COUNT_KEY), StoredValue(std::int64_t{INT_MAX})}});
+    Restart();
+    EXPECT_THAT(Running(), ElementsAre("Kept"));
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("is missing from the save")));
 }
 
 TEST_F(QuestManagerTest, RemovingRaisesTheEventsOnceAndANewcomerIsIgnored) {

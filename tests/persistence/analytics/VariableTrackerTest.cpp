@@ -112,8 +112,10 @@ TEST_F(VariableTrackerTest, AFirstBindSavesAnEmptyRecordThatOutlivesTheRun) {
     EXPECT_FALSE(VariableTracker::Datas().contains("Never"));
 
     SaveManager::Save("Analytics.Broken", "{");
-    EXPECT_THROW(VariableTracker::TryGetData("Broken", data), DataError);
-    EXPECT_THROW(VariableTracker::AddValue("Broken", 1), DataError);
+    EXPECT_FALSE(VariableTracker::TryGetData("Broken", data));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as \"Analytics.Broken.unreadable-1\"")));
+    VariableTracker::AddValue("Broken", 1);
+    EXPECT_THAT(Find("Broken"), HasFigures(Figures{1, 1, 1, 0}));
 }
 
 TEST_F(VariableTrackerTest, RecordsSavedInFilesAreFoundAfterARestart) {

@@ -84,10 +84,23 @@ TEST_F(FileSaveServiceTest, AFailedSaveLeavesTheOldOneAndNoLitter) {
     EXPECT_THROW(_files.Save("folder", 1), fs::filesystem_error);
     EXPECT_THROW(_files.Save("no/such/folder", 1), fs::filesystem_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), {}), 2);
+}
 
-    WriteFile(Saves() / "broken", "{");
-    EXPECT_EQ(_files.Load("broken", 7), 0);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+TEST_F(FileSaveServiceTest, AFileThatCannotBeReadStartsAfreshAndIsKeptBeside) {
+    const std::string file = _files.GetFullPath("slot");
+    for (const std::string_view bytes : {"{", R"("seven")"}) {
+        WriteFile(file, bytes);
+        EXPECT_EQ(_files.Load(file, 7), 0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("slot.sav cannot be read")));
+        EXPECT_FALSE(_files.HasKey(file));
+    }
+    _files.Save(file, 3);
+    EXPECT_EQ(_files.Load(file, 7), 3);
+    EXPECT_EQ(ReadFile(Saves() / "slot.unreadable-1.sav"), "{");
+    EXPECT_EQ(ReadFile(Saves() / "slot.unreadable-2.sav"), R"("seven")");
+    EXPECT_THAT(_files.GetAllKeys(), ElementsAre(file));
+    _files.DeleteAll();
+    EXPECT_TRUE(fs::exists(Saves() / "slot.unreadable-1.sav"));
 }
 
 } // namespace

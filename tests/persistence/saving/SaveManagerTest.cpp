@@ -79,7 +79,6 @@ TEST_F(SaveManagerTest, LoadingGoesByTheTypeAskedFor) {
     SaveManager::Save("Float", 0.1f);
     SaveManager::Save("Empty", "");
     SaveManager::Save("Older", R"({"Opened":[5],"Retired":true})");
-    SaveManager::Save("Broken", "{");
     Restart();
 
     EXPECT_EQ(SaveManager::Load("Int", 7), 3);
@@ -92,7 +91,25 @@ TEST_F(SaveManagerTest, LoadingGoesByTheTypeAskedFor) {
     EXPECT_EQ(SaveManager::Load("Empty", Progress{9}).level, 9);
     EXPECT_THAT(SaveManager::Load("Older", Progress{9}), FieldsAre(1, ElementsAre(5)));
     EXPECT_TRUE(SaveManager::Load("Older", std::optional<Progress>()));
-    EXPECT_THAT([] { SaveManager::Load("Broken", Progress()); }, ThrowsWith<DataError>("Broken"));
+}
+
+TEST_F(SaveManagerTest, ARecordThatCannotBeReadStartsAfreshAndIsKeptBeside) {
+    const std::vector<std::string> damaged = {"{", R"({"Level":"two"})", R"({"Opened":[1,{}]})", "[4]", "\xff"};
+    for (const std::string& text : damaged) {
+        SaveManager::Save("Progress", text);
+        Restart();
+        EXPECT_EQ(SaveManager::Load("Progress", Progress{9}).level, 9) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"Progress\" cannot be read"),
+                                                    HasSubstr("kept as \"Progress.unreadable-"))));
+        EXPECT_FALSE(SaveManager::HasKey("Progress"));
+        EXPECT_THAT(SaveManager::GetAllKeys(), IsEmpty());
+    }
+    SaveManager::Save("Progress", Progress{3});
+    Restart();
+    EXPECT_EQ(SaveManager::Load("Progress", Progress()).level, 3);
+    for (int number = 0; const std::string& text : damaged) {
+        EXPECT_EQ(SaveManager::Load(fmt::format("Progress.unreadable-{}", ++number), ""), text);
+    }
 }
 
 TEST_F(SaveManagerTest, AKeyDeletedAndSavedAgainIsListedOnce) {
@@ -110,6 +127,20 @@ TEST_F(SaveManagerTest, AKeyDeletedAndSavedAgainIsListedOnce) {
     SaveManager::DeleteAll();
     SaveManager::Save("b", 5);
     EXPECT_EQ(Stored(), (StoredEntries{{"b", 5}, {"ss.keysCount", 1}, {"ss.0", "b"}, {"ss i.b", 0}}));
+}
+
+TEST_F(SaveManagerTest, ADamagedIndexListsTheKeysThatItStillHas) {
+    for (const char* key : {"a", "b"}) {
+        SaveManager::Save(key, 1);
+    }
+    for (const int count : {INT_MAX, -1, 1}) {
+        KeyValueStore::Get().SetInt("ss.keysCount", count);
+        SaveManager::Save("c", 1);
+        SaveManager::DeleteKey("c");
+        SaveManager::Save("c", 2);
+        EXPECT_THAT(SaveManager::GetAllKeys(), IsSupersetOf({"c"})) << count;
+    }
+    EXPECT_THAT(SaveManager::GetAllKeys(), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(SaveManagerTest, ARawValuesTextDecidesItsKind) {

@@ -168,18 +168,21 @@ TEST_F(SqliteStorageTest, AReadOnlyFolderIsReadAndPlayGoesOnUntilItCanBeWritten)
     Store().SetInt("coins", 5);
     Quit();
     const OrdinaryUser user(DataFolder().parent_path());
-    fs::permissions(File(), fs::perms::owner_read);
-    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-    Restart();
-    EXPECT_EQ(Store().GetInt("coins"), 5);
-    Store().SetInt("coins", 6);
-    RunFor(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
-
-    fs::permissions(Folder(), fs::perms::owner_all);
-    fs::permissions(File(), fs::perms::owner_all);
+    for (const fs::path& readOnly : {File(), Folder()}) {
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        TakeMessages();
+        Restart();
+        EXPECT_THAT(TakeMessages(), Contains(AllOf(StartsWith(readOnly.string() + " cannot be written"),
+                                                   HasSubstr("keeps no progress"))));
+        EXPECT_EQ(Store().GetInt("coins"), 5);
+        Store().SetInt("coins", 6);
+        RunFor(2);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+        fs::permissions(readOnly, fs::perms::owner_all);
+    }
     Restart();
     EXPECT_EQ(Store().GetInt("coins"), 6);
+    EXPECT_THAT(TakeMessages(), Not(Contains(HasSubstr("cannot be written"))));
 }
 
 TEST_F(SqliteStorageTest, AStoreThatWasOutOfReachAtTheStartIsNotWrittenOver) {

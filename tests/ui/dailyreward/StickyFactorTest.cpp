@@ -212,6 +212,14 @@ TEST_F(StickyFactorTest, DayAfterDayTheRewardIsCollectedOnceAndTheRunStartsAgain
     EXPECT_THAT(Marks(), ElementsAre(true, true, true));
 }
 
+TEST_F(StickyFactorTest, ASavedCountOfDaysBelowZeroReadsAsNoneCollected) {
+    SaveManager::Save<int>("Meta.Daily.LEarnCount", INT_MIN);
+    RestartAfter(Day + 1);
+    ASSERT_TRUE(Popup());
+    EXPECT_THAT(Marks(), ElementsAre(false, false, false));
+    EXPECT_THAT(Todays(), ElementsAre(true, false, false));
+}
+
 TEST_F(StickyFactorTest, APurchaseThatFailsSpendsNoDay) {
     // A price the player cannot pay.
     _rewards = (R"({"type": "ShopItem", "IsUpgradable": true, "Products": [{}, {}, {}],

@@ -21,7 +21,8 @@ void Currency::Describe(TypeBuilder<Currency>& type) {
 }
 
 int Currency::Count() const {
-    return SaveManager::Load(PrefsKey(), _startCount);
+    // The store is outside input: what no `SetCount` could have saved reads as the nearest count it could have.
+    return std::max(SaveManager::Load(PrefsKey(), _startCount), 0);
 }
 
 void Currency::SetCount(int value) {
@@ -39,6 +40,10 @@ void Currency::InvokeCountChangeEvent(int different) const {
 
 void LimitedCurrency::Describe(TypeBuilder<LimitedCurrency>& type) {
     type.Base<Currency>().Namespace(std::string(CurrenciesNamespace)).Field("MaxCount", &LimitedCurrency::_maxCount);
+}
+
+int LimitedCurrency::Count() const {
+    return std::min(Currency::Count(), _maxCount);
 }
 
 void LimitedCurrency::SetCount(int value) {

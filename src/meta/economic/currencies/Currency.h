@@ -46,6 +46,7 @@ class LimitedCurrency : public Currency {
 public:
     static void Describe(TypeBuilder<LimitedCurrency>& type);
 
+    int Count() const override;
     void SetCount(int value) override;
 
     int MaxCount() const { return _maxCount; }
