@@ -21,6 +21,7 @@
 #include "platform/system/Process.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/Window.h"
+#include "playtest/Census.h"
 #include "playtest/Players.h"
 
 #include <fmt/core.h>
@@ -76,12 +77,6 @@ std::uint64_t HashOfWorld(std::string_view result, double seconds) {
         hash.Add(std::array<float, 3>{position.x, position.y, position.z});
     });
     return hash.value;
-}
-
-int CountObjects() {
-    int count = 0;
-    World::Get().ForEach(Search::All, [&](SceneObject& object) { count += !object.IsDoomed(); });
-    return count;
 }
 
 std::string Quoted(std::string_view text) {
@@ -230,9 +225,9 @@ std::string BattleReport::ToJson() const {
     }
     return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"keys\":{},"
                        "\"keysLost\":{},\"coins\":{},\"coinsSpent\":{},\"skills\":{{{}}},\"errors\":{},"
-                       "\"objects\":{},\"state\":\"{:016x}\"",
+                       "{},\"state\":\"{:016x}\"",
                        index, Quoted(level), Quoted(monster), Quoted(result), seconds, keys, keysLost, coins,
-                       coinsSpent, counts, errors, objects, state) +
+                       coinsSpent, counts, errors, census.ToJson(), state) +
            figures.ToJson() + "}";
 }
 
@@ -271,13 +266,20 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     double lastTappableAt = 0;
     double nextLookAt = 0;
     // Counted when the base says it is loaded, the level before it being gone by then.
-    std::optional<int> objectsAtBase;
+    std::optional<std::size_t> objectsAtBase;
+    // The rest are counted once the physics has stepped with the base's bodies, or after a second if time stands still.
+    double baseLoadedAt = 0;
+    double baseLoadedAtUnscaled = 0;
     int lastCoins = 0;
     bool isFirstFrame = true;
 
     // The game's own announcements say where the run is; the player never hears them.
     // Waits and limits go by the unscaled clock, which runs on while the game is paused.
     const auto now = [] { return Time::Get().UnscaledNow(); };
+    const auto isBaseSettled = [&] {
+        return HasReached(Time::Get().Now() - baseLoadedAt, Time::Get().PhysicsStep()) ||
+               HasReached(now() - baseLoadedAtUnscaled, 1);
+    };
     const auto finish = [&] {
         BattleReport line{.index = battle->index,
                           .level = battle->level,
@@ -289,9 +291,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                           .coins = battle->coins,
                           .coinsSpent = battle->coinsSpent,
                           .errors = errors - battle->errorsAtStart,
-                          .objects = *objectsAtBase,
+                          .census = Census::Take(),
                           .state = battle->state,
                           .figures = measures.Take()};
+        line.census.objects = *objectsAtBase;
         for (std::size_t i = 0; i < AllSkills.size(); ++i) {
             line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
         }
@@ -305,7 +308,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors, .coins = Coins()};
         lastCoins = battle->coins;
         if (const Handle<game::Game> game = game::Game::Instance()) {
-            battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
+            battle->level = game->GetLevelsHandler().CurrentLevelName();
         }
         // The monster comes in two seconds into the cut scene, and roars a moment later.
         shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 3);
@@ -317,7 +320,9 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         }
     }));
     listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
-        objectsAtBase = CountObjects();
+        objectsAtBase = Census::CountObjects();
+        baseLoadedAt = Time::Get().Now();
+        baseLoadedAtUnscaled = now();
         shots.Ask("base", now() + 1);
     }));
     for (const SkillEnum skill : AllSkills) {
@@ -339,7 +344,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         }
         const double time = now();
 
-        if (time >= nextLookAt) {
+        // Between the base's arrival and the battle's line the player keeps still, so that the count is of what the
+        // battle left and not of what a tap has just opened.
+        const bool isCounting = battle && !battle->result.empty() && objectsAtBase;
+        if (time >= nextLookAt && !isCounting) {
             nextLookAt = time + player->LookInterval();
             View view{.now = time, .screen = Vector2(Screen::Get().Size()), .widgets = ReadInterface()};
             if (std::ranges::any_of(view.widgets, &Widget::IsTappable)) {
@@ -431,7 +439,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 objectsAtBase.reset();
             }
         }
-        if (battle && !battle->result.empty() && objectsAtBase) {
+        if (battle && !battle->result.empty() && objectsAtBase && isBaseSettled()) {
             finish();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Screen.h"
+#include "playtest/Census.h"
 #include "playtest/Measures.h"
 
 #include <cstdint>
@@ -53,8 +54,8 @@ struct BattleReport {
     std::vector<std::pair<std::string, int>> skills;
     /// Error and exception entries logged during the battle.
     int errors = 0;
-    /// Scene objects alive back at the base.
-    int objects = 0;
+    /// What the game holds back at the base: the objects once it has loaded, the rest at the end of that frame.
+    Census census;
     /// A hash of the battle's end state.
     std::uint64_t state = 0;
     BattleFigures figures;

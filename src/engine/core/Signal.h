@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerMark.h"
 
 #include <algorithm>
 #include <memory>
@@ -63,6 +64,7 @@ private:
     struct Entry {
         Listener listener;
         bool isRemoved = false;
+        ListenerMark mark;
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 

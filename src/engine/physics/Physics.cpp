@@ -178,6 +178,10 @@ bool Physics::AnyInSphere(const Vector3& center, float radius, const QueryFilter
     return isFound;
 }
 
+std::size_t Physics::BodyCount() const {
+    return _simulation->solver.BodyCount();
+}
+
 void Physics::Simulate(float seconds) {
     if (!(seconds > 0 && std::isfinite(seconds))) {
         throw ArgumentError("A physics step must last more than 0 seconds");

@@ -72,6 +72,9 @@ public:
     /// One step by hand, with its contacts but without the physics-step hooks. Throws inside a contact hook.
     void Simulate(float seconds);
 
+    /// The bodies in the simulation, moving or still, as of the last step.
+    std::size_t BodyCount() const;
+
 private:
     friend class Engine;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ListenerMark.h"
 #include "events/channel/EventDisposal.h"
 #include "events/channel/EventTable.h"
 #include "foundation/guards/Exceptions.h"
@@ -49,6 +50,9 @@ public:
 
     /// Throws an `ArgumentError` when the message is not of the subscribed type.
     virtual void Publish(IEvent& eventBase) = 0;
+
+private:
+    ListenerMark _mark;
 };
 
 template <BusMessage TEvent>
