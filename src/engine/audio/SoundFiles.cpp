@@ -79,7 +79,9 @@ SoundSamples DecodeWav(Bytes file) {
     Expect(format.encoding == WavFormat::Pcm && format.bitsPerSample == 16, "16-bit PCM");
 
     SoundSamples samples{.channels = format.channels, .rate = format.rate};
-    for (Bytes data = FindChunk(file, "data"); !data.empty();) {
+    Bytes data = FindChunk(file, "data");
+    samples.values.reserve(data.size() / sizeof(std::int16_t));
+    while (!data.empty()) {
         samples.values.push_back(Take<std::int16_t>(data));
     }
     return samples;

@@ -52,7 +52,18 @@ public:
         }
     }
 
+    /// The lists grew piece by piece; a mesh keeps them for the rest of the run, so they give back what they did not
+    /// fill.
     Geometry Finish() && {
+        _whole.vertices.shrink_to_fit();
+        _whole.normals.shrink_to_fit();
+        _whole.uvs.shrink_to_fit();
+        _whole.colors.shrink_to_fit();
+        std::size_t indexCount = 0;
+        for (const auto& slot : _slots) {
+            indexCount += slot.size();
+        }
+        _whole.indices.reserve(indexCount);
         for (const auto& slot : _slots) {
             _whole.sections.push_back(
                 {static_cast<std::uint32_t>(_whole.indices.size()), static_cast<std::uint32_t>(slot.size())});

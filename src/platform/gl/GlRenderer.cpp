@@ -28,7 +28,10 @@ struct GlRenderer::Passes {
     std::optional<SmoothTarget> target;
 };
 
-GlRenderer::GlRenderer() : _passes(std::make_unique<Passes>()) {}
+GlRenderer::GlRenderer() : _passes(std::make_unique<Passes>()) {
+    // The compiler's built-in functions take several megabytes; a variant compiled later makes them anew, once.
+    glReleaseShaderCompiler();
+}
 
 GlRenderer::~GlRenderer() = default;
 

@@ -16,6 +16,9 @@ constexpr float FastestPush = 60;
 /// Slower impacts do not bounce, so that a bouncing body comes to rest.
 constexpr float SlowestBounce = 1;
 
+/// Several times the most contacts that a battle has had at once.
+constexpr int PooledContacts = 1024;
+
 /// A collider's shape carries its layer and the layers that it touches.
 bool LayersTouch(const btCollisionShape* a, const btCollisionShape* b) {
     return (a->getUserIndex() & b->getUserIndex2()) != 0;
@@ -44,6 +47,13 @@ void Solver::World::solveConstraints(btContactSolverInfo& info) {
     // Bullet has one material to a body, and multiplies the two.
     _solver.ForEachContact(&ApplyMaterials);
     btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
+btDefaultCollisionConstructionInfo Solver::PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = PooledContacts;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = PooledContacts;
+    return sizes;
 }
 
 Solver::Solver(BodyPoses& poses) : _poses(poses) {

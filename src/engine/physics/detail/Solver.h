@@ -59,6 +59,10 @@ private:
         Solver& _solver;
     };
 
+    /// Bullet's default pools hold 4,096 contacts and pairs, about 4.4 MB, where a battle's busiest moments need a
+    /// few hundred; beyond the pools it allocates one at a time.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 
     void Push(ColliderProxy& proxy, float seconds);
@@ -70,7 +74,7 @@ private:
 
     BodyPoses& _poses;
 
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{PoolSizes()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _impulses;
