@@ -5,9 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 using namespace fennick;
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     app::PlayOptions options;
     CLI::App command("Fennick: defend the city from the monster.", "fennick");
     command.set_version_flag("--version", "Fennick " FENNICK_VERSION);
@@ -33,4 +37,18 @@ int main(int argc, char** argv) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // What fails before the log is set up, or in logging itself, still ends with a message.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fennick: %s\n", error.what());
+    } catch (...) {
+        std::fputs("fennick: unknown error\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

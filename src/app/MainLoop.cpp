@@ -1,7 +1,11 @@
 #include "app/MainLoop.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "platform/system/FramePacer.h"
+#include "platform/system/Process.h"
+
+#include <utility>
 
 namespace fennick::app {
 namespace {
@@ -18,12 +22,16 @@ void RunMainLoop(Engine& engine, platform::Window& window, const platform::QuitS
     };
 
     platform::FramePacer pacer;
+    bool isFirstFrame = true;
     while (!isOver()) {
         const double seconds = pacer.WaitForFrame(application.TargetFrameRate());
         window.PollEvents();
         if (!window.IsMinimised()) {
             engine.RunFrame(seconds);
             window.Present();
+            if (std::exchange(isFirstFrame, false)) {
+                Log::Info("The first frame was shown {:.0f} ms after the start", platform::MillisecondsSinceStart());
+            }
             continue;
         }
 

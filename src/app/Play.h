@@ -6,6 +6,7 @@
 
 namespace fennick::app {
 
+/// What the command line chose; empty folders are filled in before the game starts.
 struct PlayOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path assetFolder;

@@ -22,7 +22,8 @@ bool ReadSide(std::string_view text, int& side) {
 Vector2Int ParseWindowSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     Vector2Int size;
-    if (cross == text.npos || !ReadSide(text.substr(0, cross), size.x) || !ReadSide(text.substr(cross + 1), size.y)) {
+    if (cross == std::string_view::npos || !ReadSide(text.substr(0, cross), size.x) ||
+        !ReadSide(text.substr(cross + 1), size.y)) {
         throw ArgumentError(fmt::format("--size: expected WxH with sides of {} to {}, such as 540x960, found \"{}\"",
                                         ShortestSide, LongestSide, text));
     }

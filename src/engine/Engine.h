@@ -9,6 +9,7 @@
 
 namespace fennick::inline engine {
 
+/// What a run of the application starts from: where assets and saves are, the seed, and the devices.
 struct EngineOptions {
     /// Searched in order.
     std::vector<std::filesystem::path> assetFolders;

@@ -57,7 +57,7 @@ void RegisterTypes(TypeRegistry& types) {
 }
 
 void AddLoadHooks(Engine& engine) {
-    engine.AfterFirstScene.push_back(&VibrationManager::Init);
+    engine.AfterFirstScene.emplace_back(&VibrationManager::Init);
 }
 
 } // namespace fennick::presentation

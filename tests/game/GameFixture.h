@@ -95,6 +95,14 @@ protected:
         return found;
     }
 
+    /// The object at a path of names such as "Popup/Buttons/Close": the first object named by its first step, then a
+    /// child of each name after it. Empty where any step is missing.
+    static Handle<SceneObject> FindPath(std::string_view path) {
+        const std::size_t slash = std::min(path.find('/'), path.size());
+        const Handle<SceneObject> first = FindNamed(path.substr(0, slash));
+        return first ? FindBelow(*first, path.substr(std::min(slash + 1, path.size()))) : first;
+    }
+
     /// Counts the raises of a key from now on.
     std::shared_ptr<int> Count(const events::EventKey& key) {
         auto count = std::make_shared<int>(0);

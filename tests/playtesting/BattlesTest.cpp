@@ -53,6 +53,12 @@ protected:
         return levels;
     }
 
+    static BattleReport WithoutCosts(BattleReport report) {
+        report.figures = {};
+        report.census.rssMb = 0;
+        return report;
+    }
+
     TemporaryFolder _folder;
 };
 
@@ -93,7 +99,7 @@ TEST_F(BattlesTest, ASteadyPlayerWinsEachCityWithEverySkillAndKeepsItsProgressAc
     }
     // What a level brings goes with it, the effects still playing included.
     for (const BattleReport& report : reports) {
-        EXPECT_EQ(report.objects, reports[0].objects) << report.ToJson();
+        EXPECT_EQ(report.census.objects, reports[0].census.objects) << report.ToJson();
     }
     for (const char* shot : {"loading", "cutscene-1", "tutorial", "battle-1", "scope-1", "result-1", "base"}) {
         EXPECT_TRUE(exists(shots / (std::string(shot) + ".png"))) << "no screenshot of the " << shot;
@@ -138,29 +144,40 @@ TEST_F(BattlesTest, OneSeedGivesOneEndState) {
         ASSERT_EQ(first.size(), 2U) << player;
         ASSERT_EQ(second.size(), 2U) << player;
         for (std::size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].ToJson(), second[i].ToJson()) << player;
+            // What the frames cost and the memory they take are the machine's, not the game's.
+            EXPECT_EQ(WithoutCosts(first[i]).ToJson(), WithoutCosts(second[i]).ToJson()) << player;
         }
     }
 }
 
 TEST(BattleReportTest, IsOneLineOfJson) {
-    const BattleReport report{.index = 2,
-                              .level = "Level3",
-                              .monster = "Monkey \"King\"",
-                              .result = "win",
-                              .seconds = 61.25,
-                              .keys = 3,
-                              .keysLost = 1,
-                              .coins = 150,
-                              .coinsSpent = 45,
-                              .skills = {{"SpawnSquad", 4}, {"SniperShot", 1}},
-                              .errors = 0,
-                              .objects = 120,
-                              .state = 0xabc};
+    const BattleReport report{
+        .index = 2,
+        .level = "Level3",
+        .monster = "Monkey \"King\"",
+        .result = "win",
+        .seconds = 61.25,
+        .keys = 3,
+        .keysLost = 1,
+        .coins = 150,
+        .coinsSpent = 45,
+        .skills = {{"SpawnSquad", 4}, {"SniperShot", 1}},
+        .errors = 0,
+        .census = {.objects = 120, .listeners = 800, .routines = 12, .tweens = 3, .bodies = 40, .rssMb = 81.25},
+        .state = 0xabc,
+        .figures = {.frame = {.mean = 0.125, .p99 = 0.5, .max = 3},
+                    .library = 0.0625,
+                    .load = 42.5,
+                    .draw = playtest::BattleFigures::Spread{.mean = 20.25, .p99 = 31.5},
+                    .drawCalls = 40,
+                    .triangles = 41000}};
     EXPECT_EQ(
         report.ToJson(),
         R"({"index":2,"level":"Level3","monster":"Monkey \"King\"","result":"win","seconds":61.250,"keys":3,)"
-        R"("keysLost":1,"coins":150,"coinsSpent":45,"skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,"state":"0000000000000abc"})");
+        R"("keysLost":1,"coins":150,"coinsSpent":45,"skills":{"SpawnSquad":4,"SniperShot":1},"errors":0,"objects":120,)"
+        R"("listeners":800,"routines":12,"tweens":3,"bodies":40,"rss_mb":81.2,"state":"0000000000000abc",)"
+        R"("frame_ms":{"mean":0.1250,"p99":0.5000,"max":3.0000},"library_ms":0.0625,"load_ms":42.50,)"
+        R"("draw_ms":{"mean":20.250,"p99":31.500},"draw_calls":40,"triangles":41000})");
     EXPECT_EQ(report.Purchases("SniperShot"), 1);
     EXPECT_EQ(report.Purchases("Mines"), 0);
 }

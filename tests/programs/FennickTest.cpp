@@ -93,8 +93,8 @@ TEST_F(FennickTest, TheShippedGameFitsASmallScreenAndNeedsNoSoundDevice) {
 
     _desktop.Close(_window);
     EXPECT_EQ(game.ExitCode(), 0);
-    EXPECT_THAT(game.Output(),
-                testing::AllOf(HasSubstr("silent"), Not(HasSubstr("error:")), Not(HasSubstr("exception:"))));
+    EXPECT_THAT(game.Output(), testing::AllOf(HasSubstr("silent"), HasSubstr("The first frame was shown "),
+                                              Not(HasSubstr("error:")), Not(HasSubstr("exception:"))));
 }
 
 TEST_F(FennickTest, ASecondCopyIsRefused) {

@@ -3,7 +3,10 @@
 #include "support/EngineTest.h"
 #include "support/Environment.h"
 
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
+
+#include <sstream>
 
 namespace fennick {
 namespace {
@@ -21,6 +24,40 @@ int ColorAt(const std::filesystem::path& png, Vector2Int point) {
     }
     const stbi_uc* pixel = pixels.get() + 3 * (point.y * size.x + point.x);
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+/// The lines of the output that are JSON objects, in order.
+std::vector<nlohmann::json> JsonLines(const std::string& output) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.starts_with('{')) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+    }
+    return lines;
+}
+
+/// A first line with the time to the first frame, then the battles' lines with their costs.
+void ExpectSaneFigures(const std::vector<nlohmann::json>& lines) {
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines[0].at("start_ms").get<double>(), 0);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const nlohmann::json& battle = lines[i];
+        const nlohmann::json& frame = battle.at("frame_ms");
+        const double mean = frame.at("mean");
+        EXPECT_GT(mean, 0) << battle;
+        EXPECT_LE(mean, frame.at("max").get<double>()) << battle;
+        EXPECT_LE(frame.at("p99").get<double>(), frame.at("max").get<double>()) << battle;
+        // The libraries' time lies inside the frames'.
+        EXPECT_GT(battle.at("library_ms").get<double>(), 0) << battle;
+        EXPECT_LE(battle.at("library_ms").get<double>(), mean) << battle;
+        // The level's navigation mesh is baked in its load.
+        EXPECT_GT(battle.at("load_ms").get<double>(), 0) << battle;
+
+        // Only a run that draws every frame tells what drawing cost.
+        EXPECT_FALSE(battle.contains("draw_ms")) << battle;
+    }
 }
 
 class PlaytestTest : public testing::Test {
@@ -71,6 +108,7 @@ TEST_F(PlaytestTest, PlaysTheGameAndFailsWhenItIsStuck) {
                     _folder.Path() / "played"});
     ASSERT_EQ(played.ExitCode(), 0) << played.Output();
     EXPECT_THAT(played.Output(), HasSubstr("\n{\"index\":0,\"level\":\"Level1\","));
+    ExpectSaneFigures(JsonLines(played.Output()));
 
     // No battle ends in five seconds.
     Program stuck({PLAYTEST_PROGRAM, "--player", "idle", "--battles", "1", "--data-dir", _folder.Path() / "stuck",

@@ -12,6 +12,7 @@
 #include "sandbox/SandboxTypes.h"
 #include "session/SessionTypes.h"
 #include "support/EngineTest.h"
+#include "support/SoundEar.h"
 #include "ui/UiTypes.h"
 
 namespace fennick::sandbox {
@@ -35,21 +36,7 @@ protected:
     }
 
     /// A sound system with the shipped sounds, so that played keys can be heard.
-    void SpawnSoundSystem() {
-        Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
-                                  "_library": {"asset": "Configs/SoundConfig"}}]})");
-    }
-
-    /// The clips that sound now, oldest first.
-    static std::vector<std::string> Sounding() {
-        std::vector<std::string> names;
-        for (const Handle<presentation::SoundFx>& fx : World::Get().FindAll<presentation::SoundFx>()) {
-            if (fx->GetAudioSource()->IsPlaying()) {
-                names.push_back(fx->GetAudioSource()->Clip()->Name());
-            }
-        }
-        return names;
-    }
+    void SpawnSoundSystem() { Spawn(ShippedSoundSystem); }
 };
 
 } // namespace fennick::sandbox

@@ -8,6 +8,16 @@ std::filesystem::path SourceFolder() {
     return FENNICK_SOURCE_DIR;
 }
 
+Handle<SceneObject> FindBelow(SceneObject& root, std::string_view path) {
+    Handle<SceneObject> object = root;
+    for (std::string_view rest = path; object && !rest.empty();) {
+        const std::size_t slash = std::min(rest.find('/'), rest.size());
+        object = object->FindChild(rest.substr(0, slash));
+        rest.remove_prefix(std::min(slash + 1, rest.size()));
+    }
+    return object;
+}
+
 void EngineTest::SetUp() {
     std::filesystem::create_directories(DataFolder());
     WriteAsset("Empty", R"({"objects": []})");

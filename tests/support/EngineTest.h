@@ -18,6 +18,10 @@ namespace fennick {
 /// The top of the source tree.
 std::filesystem::path SourceFolder();
 
+/// The object at a path of child names such as "Arm/Hand" below `root`; `root` itself for an empty path, and empty
+/// where a step is missing.
+Handle<SceneObject> FindBelow(SceneObject& root, std::string_view path);
+
 /// Runs each test in a real engine, with no window, a simulated clock and an empty scene. An error or exception in
 /// the log fails the test unless the test takes it.
 class EngineTest : public testing::Test {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+#include "presentation/sound/SoundFx.h"
 #include "presentation/sound/SoundSystem.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,5 +35,22 @@ public:
     std::vector<std::string> loops;
     std::vector<std::string> stops;
 };
+
+/// A real sound system with the shipped sounds, to spawn so that what is played can be heard.
+inline constexpr std::string_view ShippedSoundSystem =
+    R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
+                        "_library": {"asset": "Configs/SoundConfig"}}]})";
+
+/// What each sounding effect plays, by clip name, oldest first.
+inline std::vector<std::string> Sounding() {
+    std::vector<std::string> names;
+    for (const Handle<presentation::SoundFx>& fx : World::Get().FindAll<presentation::SoundFx>()) {
+        const AudioSource& source = *fx->GetAudioSource();
+        if (source.IsPlaying()) {
+            names.push_back(source.Clip()->Name());
+        }
+    }
+    return names;
+}
 
 } // namespace fennick

@@ -21,6 +21,7 @@
 #include "platform/system/Process.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/Window.h"
+#include "playtest/Census.h"
 #include "playtest/Players.h"
 
 #include <fmt/core.h>
@@ -76,12 +77,6 @@ std::uint64_t HashOfWorld(std::string_view result, double seconds) {
         hash.Add(std::array<float, 3>{position.x, position.y, position.z});
     });
     return hash.value;
-}
-
-int CountObjects() {
-    int count = 0;
-    World::Get().ForEach(Search::All, [&](SceneObject& object) { count += !object.IsDoomed(); });
-    return count;
 }
 
 std::string Quoted(std::string_view text) {
@@ -230,9 +225,10 @@ std::string BattleReport::ToJson() const {
     }
     return fmt::format("{{\"index\":{},\"level\":{},\"monster\":{},\"result\":{},\"seconds\":{:.3f},\"keys\":{},"
                        "\"keysLost\":{},\"coins\":{},\"coinsSpent\":{},\"skills\":{{{}}},\"errors\":{},"
-                       "\"objects\":{},\"state\":\"{:016x}\"}}",
+                       "{},\"state\":\"{:016x}\"",
                        index, Quoted(level), Quoted(monster), Quoted(result), seconds, keys, keysLost, coins,
-                       coinsSpent, counts, errors, objects, state);
+                       coinsSpent, counts, errors, census.ToJson(), state) +
+           figures.ToJson() + "}";
 }
 
 bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report) {
@@ -246,6 +242,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     platform::Window window({.title = "Playtest", .size = options.size, .isOffscreen = true});
     const auto clock = std::make_shared<SimulatedClock>();
     const auto display = std::make_shared<platform::GlDisplay>();
+    display->SetTimesDraws(options.draws);
     EngineOptions setup{.assetFolders = {options.assetFolder}, .dataFolder = options.dataFolder, .seed = options.seed};
     setup.devices.clock = clock;
     setup.devices.storage = storage;
@@ -257,6 +254,11 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     engine.Start();
 
     const std::unique_ptr<Player> player = Player::Make(options.player, options.seed, options.skipped);
+    Measures measures;
+    const auto isLoading = [] {
+        const Handle<game::Game> game = game::Game::Instance();
+        return !game || game->GetLevelsHandler().IsLoading();
+    };
     Shots shots(options.shotFolder);
     std::optional<Battle> battle;
     int finished = 0;
@@ -264,12 +266,20 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     double lastTappableAt = 0;
     double nextLookAt = 0;
     // Counted when the base says it is loaded, the level before it being gone by then.
-    std::optional<int> objectsAtBase;
+    std::optional<std::size_t> objectsAtBase;
+    // The rest are counted once the physics has stepped with the base's bodies, or after a second if time stands still.
+    double baseLoadedAt = 0;
+    double baseLoadedAtUnscaled = 0;
     int lastCoins = 0;
+    bool isFirstFrame = true;
 
     // The game's own announcements say where the run is; the player never hears them.
     // Waits and limits go by the unscaled clock, which runs on while the game is paused.
     const auto now = [] { return Time::Get().UnscaledNow(); };
+    const auto isBaseSettled = [&] {
+        return HasReached(Time::Get().Now() - baseLoadedAt, Time::Get().PhysicsStep()) ||
+               HasReached(now() - baseLoadedAtUnscaled, 1);
+    };
     const auto finish = [&] {
         BattleReport line{.index = battle->index,
                           .level = battle->level,
@@ -281,8 +291,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                           .coins = battle->coins,
                           .coinsSpent = battle->coinsSpent,
                           .errors = errors - battle->errorsAtStart,
-                          .objects = *objectsAtBase,
-                          .state = battle->state};
+                          .census = Census::Take(),
+                          .state = battle->state,
+                          .figures = measures.Take()};
+        line.census.objects = *objectsAtBase;
         for (std::size_t i = 0; i < AllSkills.size(); ++i) {
             line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
         }
@@ -296,7 +308,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors, .coins = Coins()};
         lastCoins = battle->coins;
         if (const Handle<game::Game> game = game::Game::Instance()) {
-            battle->level = game->GetLevelsHandler().Progression().CurrentSetup().AssetName();
+            battle->level = game->GetLevelsHandler().CurrentLevelName();
         }
         // The monster comes in two seconds into the cut scene, and roars a moment later.
         shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 3);
@@ -308,7 +320,9 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         }
     }));
     listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
-        objectsAtBase = CountObjects();
+        objectsAtBase = Census::CountObjects();
+        baseLoadedAt = Time::Get().Now();
+        baseLoadedAtUnscaled = now();
         shots.Ask("base", now() + 1);
     }));
     for (const SkillEnum skill : AllSkills) {
@@ -330,7 +344,10 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         }
         const double time = now();
 
-        if (time >= nextLookAt) {
+        // Between the base's arrival and the battle's line the player keeps still, so that the count is of what the
+        // battle left and not of what a tap has just opened.
+        const bool isCounting = battle && !battle->result.empty() && objectsAtBase;
+        if (time >= nextLookAt && !isCounting) {
             nextLookAt = time + player->LookInterval();
             View view{.now = time, .screen = Vector2(Screen::Get().Size()), .widgets = ReadInterface()};
             if (std::ranges::any_of(view.widgets, &Widget::IsTappable)) {
@@ -385,9 +402,17 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
 
         const bool takesShot = shots.IsDue(time + FrameSeconds);
         window.PollEvents();
-        display->SetWantsFrame(takesShot);
+        display->SetWantsFrame(takesShot || options.draws);
         clock->Advance(FrameSeconds);
+        const bool wasLoading = isLoading();
+        measures.BeginFrame();
         engine.RunFrame(FrameSeconds);
+        // The boot, before the game is up, is no level's; nor is the base's load after a battle's result.
+        measures.EndFrame(wasLoading || isLoading(), game::Game::Instance() && (!battle || battle->result.empty()),
+                          display->Counts());
+        if (std::exchange(isFirstFrame, false) && options.started) {
+            options.started(platform::MillisecondsSinceStart());
+        }
         if (takesShot) {
             shots.Take(window, now());
         }
@@ -414,7 +439,7 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
                 objectsAtBase.reset();
             }
         }
-        if (battle && !battle->result.empty() && objectsAtBase) {
+        if (battle && !battle->result.empty() && objectsAtBase && isBaseSettled()) {
             finish();
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/device/Screen.h"
+#include "playtest/Census.h"
+#include "playtest/Measures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +29,10 @@ struct BattleOptions {
     /// Game seconds without a finished battle, or without anything to tap, after which the run counts as stuck.
     double battleLimit = 900;
     double stillLimit = 120;
+    /// Draws every frame, and tells what drawing cost.
+    bool draws = false;
+    /// Hears, after the first frame, how long after the process's start it came.
+    std::function<void(double milliseconds)> started;
 };
 
 /// What one battle came to, told once its reward is saved and the base is back.
@@ -48,10 +54,11 @@ struct BattleReport {
     std::vector<std::pair<std::string, int>> skills;
     /// Error and exception entries logged during the battle.
     int errors = 0;
-    /// Scene objects alive back at the base.
-    int objects = 0;
+    /// What the game holds back at the base: the objects once it has loaded, the rest at the end of that frame.
+    Census census;
     /// A hash of the battle's end state.
     std::uint64_t state = 0;
+    BattleFigures figures;
 
     int Purchases(std::string_view skill) const;
 

@@ -5,6 +5,7 @@
 #include "playtest/Run.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <atomic>
 #include <cstdio>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.01, 1e6));
     command.add_flag("--window", options.showsWindow, "Show the scene in a window, in real time");
     command.add_flag("--debug-draw", options.showsDebugDrawing, "Show the rays and shapes drawn for developers");
+    auto* draws = command.add_flag("--draw", battles.draws, "Draw every frame of the battles, and tell what it cost");
     auto* timesDraws = command.add_flag("--time-draws", options.timesDraws,
                                         "Draw every frame of the scene, and print how long drawing took");
     command.add_option("--tap", "Click there then, in pixels from the lower left corner; may be repeated")
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
         ->each([&](const std::string& text) { options.keystrokes.push_back(playtest::Keystroke::Parse(text, true)); });
     scene->needs(seconds)->excludes(player);
     timesDraws->needs(scene);
+    draws->needs(player);
     seconds->needs(scene);
 
     std::atomic<int> failures = 0;
@@ -83,6 +86,10 @@ int main(int argc, char** argv) {
                 battles.assetFolder.empty() ? platform::ShippedAssetFolder() : absolute(battles.assetFolder);
             battles.size = options.size;
             battles.shotFolder = options.shotFolder;
+            battles.started = [](double milliseconds) {
+                std::fputs(fmt::format("{{\"start_ms\":{:.0f}}}\n", milliseconds).c_str(), stdout);
+                std::fflush(stdout);
+            };
             // The battles' lines tell of their errors; only a run that could not go on fails.
             const bool isDone = playtest::PlayBattles(battles, [](const playtest::BattleReport& battle) {
                 std::fputs((battle.ToJson() + "\n").c_str(), stdout);

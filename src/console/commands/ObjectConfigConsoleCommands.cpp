@@ -63,8 +63,8 @@ void ObjectConfigConsoleCommands::Declare(CommandGroup& commands) {
         .Command("printall", &PrintAllConfigs)
         .Command("members.printall", &PrintConfigMembers)
         .Command("members.get", &PrintMemberValue)
-        .Command("members.set.int", static_cast<void (*)(Config, std::string, int)>(&SetBoolMemberValue))
-        .Command("members.set.bool", static_cast<void (*)(Config, std::string, bool)>(&SetBoolMemberValue))
+        .Command("members.set.int", static_cast<void (*)(Config, const std::string&, int)>(&SetBoolMemberValue))
+        .Command("members.set.bool", static_cast<void (*)(Config, const std::string&, bool)>(&SetBoolMemberValue))
         .Command("members.set", &SetMemberValue<Document>);
 }
 
@@ -83,19 +83,19 @@ void ObjectConfigConsoleCommands::PrintConfigMembers(Config config) {
     }
 }
 
-Document ObjectConfigConsoleCommands::PrintMemberValue(Config config, std::string member) {
+Document ObjectConfigConsoleCommands::PrintMemberValue(Config config, const std::string& member) {
     const FieldInfo& field = FindMember(*config, member, true);
     Document value = Document::From(*field.type, field.locate(WholeObject(*config)));
     Log::Info("{} : {}", RegexField(field.name), value.Text());
     return value;
 }
 
-void ObjectConfigConsoleCommands::SetBoolMemberValue(Config config, std::string member, int value) {
-    SetMemberValue(config, std::move(member), value);
+void ObjectConfigConsoleCommands::SetBoolMemberValue(Config config, const std::string& member, int value) {
+    SetMemberValue(config, member, value);
 }
 
-void ObjectConfigConsoleCommands::SetBoolMemberValue(Config config, std::string member, bool value) {
-    SetMemberValue(config, std::move(member), value);
+void ObjectConfigConsoleCommands::SetBoolMemberValue(Config config, const std::string& member, bool value) {
+    SetMemberValue(config, member, value);
 }
 
 std::vector<const FieldInfo*> ObjectConfigConsoleCommands::GetSerializableFields(const ObjectConfig<>& config) {

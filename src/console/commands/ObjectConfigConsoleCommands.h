@@ -32,15 +32,15 @@ public:
 
     static void PrintAllConfigs();
     static void PrintConfigMembers(Config config);
-    static Document PrintMemberValue(Config config, std::string member);
+    static Document PrintMemberValue(Config config, const std::string& member);
 
     // Each stores the value into the field, as a data file would give it; a value the field cannot take throws an
     // `ArgumentError` and leaves the field as it was.
-    static void SetBoolMemberValue(Config config, std::string member, int value);
-    static void SetBoolMemberValue(Config config, std::string member, bool value);
+    static void SetBoolMemberValue(Config config, const std::string& member, int value);
+    static void SetBoolMemberValue(Config config, const std::string& member, bool value);
 
     template <class T>
-    static void SetMemberValue(Config config, std::string member, T value) {
+    static void SetMemberValue(Config config, const std::string& member, const T& value) {
         WriteField(*config, FindSettableField(*config, member), Document::From(value));
     }
 

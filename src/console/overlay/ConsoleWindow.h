@@ -36,7 +36,7 @@ private:
     void OnLateUpdate() override;
 
     void Hear(const LogEntry& entry);
-    void OnSubmitted(const std::string& line);
+    void OnSubmitted(const std::string& typed);
     void Recall(int step);
     void ShowNewEntries();
     Text& NextLine();

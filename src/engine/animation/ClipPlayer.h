@@ -29,7 +29,7 @@ public:
 private:
     struct Queued {
         Asset<AnimationClip> clip;
-        float fade;
+        float fade = 0;
     };
 
     void OnEnable() override;

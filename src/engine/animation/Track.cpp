@@ -90,8 +90,8 @@ Vector3 Track::Evaluate(float time) const {
     const float span = next->time - from.time;
     const float t = (time - from.time) / span;
     const Vector3 change = next->value - from.value;
-    if (next->ease) {
-        return from.value + change * Eased(*next->ease, t);
+    if (const auto& ease = next->ease) {
+        return from.value + change * Eased(*ease, t);
     }
     const float u = 1 - t;
     return from.value + change * t * t * (3 - 2 * t) + (_slopes[index - 1] * u - _slopes[index] * t) * t * u * span;

@@ -41,7 +41,7 @@ Bytes Take(Bytes& rest, std::size_t count) {
 
 template <class T>
 T Take(Bytes& rest) {
-    T value;
+    T value{};
     std::memcpy(&value, Take(rest, sizeof value).data(), sizeof value);
     return value;
 }

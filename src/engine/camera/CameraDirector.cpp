@@ -63,6 +63,9 @@ void CameraDirector::SwitchTo(Handle<VirtualCamera> camera) {
 }
 
 void CameraDirector::AdvanceTransition() {
+    if (!_transition) {
+        return;
+    }
     auto& [blend, from, leaving, elapsed] = *_transition;
     elapsed += Time::Get().Delta();
     if (HasReached(elapsed, blend.time)) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/AnchoredRect.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasWalk.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -46,7 +47,7 @@ void AnchoredRect::SetExtraSize(const Vector2& size) {
 
 Vector2 AnchoredRect::Size() const {
     const std::optional<Rect> parent = ParentArea();
-    if (const auto canvas = parent ? nullptr : Owner().Find<Canvas>(); canvas && canvas->FillsScreen()) {
+    if (const Canvas* canvas = parent ? nullptr : FindOnCanvas<Canvas>(Owner()); canvas && canvas->FillsScreen()) {
         return canvas->Size();
     }
     const Vector2 size = parent.value_or(Rect()).Size() * (_anchors.max - _anchors.min) + _extraSize;
@@ -82,9 +83,13 @@ void AnchoredRect::Place() {
 }
 
 std::optional<Rect> AnchoredRect::ParentArea() const {
-    const Handle<SceneObject> parent = Owner().Parent();
-    const auto rect = parent ? parent->FindInParents<AnchoredRect>() : nullptr;
-    return rect ? std::optional(rect->Area()) : std::nullopt;
+    // Laying out asks this of every rect, and the layers above it, in every frame.
+    for (Handle<SceneObject> above = Owner().Parent(); above; above = above->Parent()) {
+        if (const AnchoredRect* rect = FindOnCanvas<AnchoredRect>(*above)) {
+            return rect->Area();
+        }
+    }
+    return std::nullopt;
 }
 
 Vector2 AnchoredRect::AnchorPoint() const {

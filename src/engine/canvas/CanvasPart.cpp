@@ -12,7 +12,7 @@ void Measure(SceneObject& object) {
 }
 
 void Arrange(SceneObject& object) {
-    if (const auto rect = object.Find<AnchoredRect>()) {
+    if (AnchoredRect* rect = FindOnCanvas<AnchoredRect>(object)) {
         rect->Place();
     }
     ForEachPart(object, [](CanvasPart& part) { part.Arrange(); });

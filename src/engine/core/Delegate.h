@@ -73,6 +73,7 @@ public:
         requires(std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Target*, Args...>)
     Delegate(Target* target, Method method)
         : _code(std::make_shared<Code>(
+              // NOLINTNEXTLINE(performance-unnecessary-value-param): takes exactly the signature's types, and forwards
               [=](Args... args) { return static_cast<Result>((target->*method)(std::forward<Args>(args)...)); })),
           _identity(detail::DelegateIdentity::Of(target, method)) {
         if constexpr (std::is_polymorphic_v<Target>) {
@@ -86,6 +87,7 @@ public:
     explicit operator bool() const { return _code && (_owner == ObjectId() || Object::Resolve(_owner)); }
 
     /// Does nothing, and gives the default result, when there is nothing to call.
+    // NOLINTBEGIN(performance-unnecessary-value-param): calls take exactly the signature's types, and forward them
     Result operator()(Args... args) const {
         // The call may replace or destroy this delegate, and its captures have to outlast that.
         const std::shared_ptr<Code> code = *this ? _code : nullptr;
@@ -95,7 +97,7 @@ public:
     /// The same, for a caller that keeps this delegate itself in being until the call returns, as a raise of an
     /// event does: that spares holding on to the captures.
     Result CallKept(Args... args) const { return *this ? (*_code)(std::forward<Args>(args)...) : Result(); }
-
+    // NOLINTEND(performance-unnecessary-value-param)
     bool operator==(const Delegate& other) const { return _identity == other._identity && _owner == other._owner; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerMark.h"
 
 #include <algorithm>
 #include <memory>
@@ -48,7 +49,7 @@ public:
     }
 
     /// Allocates nothing. A listener's exception ends the raise and reaches the caller.
-    void Invoke(Args... args) const {
+    void Invoke(const Args&... args) const {
         if (const std::shared_ptr<const Entries> entries = _entries) {
             for (const auto& entry : *entries) {
                 // The list in hand keeps the entry, and so its listener, until the call returns.
@@ -63,6 +64,7 @@ private:
     struct Entry {
         Listener listener;
         bool isRemoved = false;
+        ListenerMark mark;
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <functional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,8 +56,8 @@ struct TypeInfo {
 
     template <class Attribute>
     const Attribute* FindAttribute() const {
-        for (auto each = attributes.rbegin(); each != attributes.rend(); ++each) {
-            if (const auto* attribute = std::any_cast<Attribute>(&*each)) {
+        for (const std::any& each : std::views::reverse(attributes)) {
+            if (const auto* attribute = std::any_cast<Attribute>(&each)) {
                 return attribute;
             }
         }

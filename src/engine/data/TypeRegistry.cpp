@@ -42,7 +42,7 @@ const TypeInfo& detail::RegisteredType(const std::type_info& id) {
 
 const TypeInfo& detail::ReadType(const DataReader& record, const TypeInfo& base, const TypeInfo& fallback) {
     if (!fallback.IsAbstract() && !record.Find("type")) {
-        return fallback;
+        return fallback; // NOLINT(bugprone-return-const-ref-from-parameter): types live in the registry
     }
     const DataReader name = record.Require("type");
     auto types = TypeRegistry::Get().Named(name.Text());

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace fennick::inline engine {
 namespace {
 
@@ -29,15 +31,15 @@ private:
 const OperationInfo* FindOperation(const TypeInfo& type, std::string_view name, bool hasArgument,
                                    const std::type_info* eventArgument) {
     const OperationInfo* plain = nullptr;
-    for (auto each = type.operations.rbegin(); each != type.operations.rend(); ++each) {
-        if (each->name != name) {
+    for (const auto& each : std::views::reverse(type.operations)) {
+        if (each.name != name) {
             continue;
         }
-        if (each->parameter && (hasArgument || (eventArgument && each->parameter->id == *eventArgument))) {
-            return &*each;
+        if (each.parameter && (hasArgument || (eventArgument && each.parameter->id == *eventArgument))) {
+            return &each;
         }
-        if (!each->parameter && !hasArgument && !plain) {
-            plain = &*each;
+        if (!each.parameter && !hasArgument && !plain) {
+            plain = &each;
         }
     }
     return plain;

@@ -41,7 +41,7 @@ public:
 
     void Invoke(Args... args) const {
         const void* argument = nullptr;
-        ((argument = &args), ...);
+        ((argument = static_cast<const void*>(&args)), ...);
         for (const WiredCall& call : _calls) {
             call.Invoke(argument);
         }

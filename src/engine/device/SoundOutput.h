@@ -34,6 +34,7 @@ class SoundOutput : public Service<SoundOutput> {
 public:
     virtual ~SoundOutput() = default;
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an output keeps the samples for as long as it plays them
     virtual VoiceId Start(std::shared_ptr<const SoundSamples>, const VoiceSettings&) { return 0; }
     virtual void Adjust(VoiceId, const VoiceSettings&) {}
     virtual void Stop(VoiceId) {}

@@ -49,11 +49,6 @@ Vector3 Random::OnUnitSphere() {
     return {OnCircle(Value(), std::sqrt(1 - z * z)), z};
 }
 
-Vector3 Random::InsideUnitSphere() {
-    const float radius = std::cbrt(Value());
-    return OnUnitSphere() * radius;
-}
-
 Quaternion Random::Rotation() {
     const float share = Value();
     const Vector2 a = OnCircle(Value(), std::sqrt(share));

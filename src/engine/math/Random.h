@@ -27,7 +27,6 @@ public:
 
     Vector2 InsideUnitCircle();
     Vector3 OnUnitSphere();
-    Vector3 InsideUnitSphere();
     Quaternion Rotation();
 
 private:

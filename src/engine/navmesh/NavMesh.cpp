@@ -1,6 +1,7 @@
 #include "engine/navmesh/NavMesh.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Profiler.h"
 #include "engine/math/Shapes.h"
 #include "engine/navmesh/NavBaker.h"
 
@@ -52,11 +53,12 @@ struct NavMesh::Search {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    std::array<dtPolyRef, LongestPath> polygons;
+    std::array<dtPolyRef, LongestPath> polygons{};
     std::array<Vector3, LongestPath> corners;
 };
 
 NavMesh::NavMesh(const NavGeometry& geometry, const AgentKind& kind) : _search(std::make_unique<Search>()) {
+    const Profiled profiled(Spent::Baking);
     std::vector<unsigned char>& tile = _search->tile;
     tile = BakeNavTile(geometry, kind);
     if (!tile.empty() && (dtStatusFailed(_search->mesh.init(tile.data(), static_cast<int>(tile.size()), 0)) ||
@@ -68,11 +70,13 @@ NavMesh::NavMesh(const NavGeometry& geometry, const AgentKind& kind) : _search(s
 NavMesh::~NavMesh() = default;
 
 std::optional<Vector3> NavMesh::Nearest(const Vector3& point, float reach) const {
+    const Profiled profiled(Spent::Navigation);
     const auto place = _search->Locate(point, reach);
     return place ? std::optional(place->point) : std::nullopt;
 }
 
 bool NavMesh::FindPath(const Vector3& from, float reach, const Vector3& to, NavPath& path) const {
+    const Profiled profiled(Spent::Navigation);
     path.corners.clear();
     path.isPartial = false;
     Search& search = *_search;

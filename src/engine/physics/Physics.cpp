@@ -58,26 +58,30 @@ std::vector<CastHit> SweepAll(const btConvexShape& shape, const Ray& ray, float 
     return hits;
 }
 
+/// Puts `found` among the `count` nearest hits kept in order in `into`, unless it is further than all of a full
+/// `into`. Returns how many are kept now.
+template <class Order>
+std::size_t KeepNearest(std::span<CastHit> into, std::size_t count, const CastHit& found, const Order& order) {
+    const auto kept = into.first(count);
+    const auto place = static_cast<std::size_t>(std::ranges::upper_bound(kept, order(found), {}, order) - kept.begin());
+    if (place == into.size()) {
+        return count;
+    }
+    count = std::min(count + 1, into.size());
+    std::move_backward(into.begin() + place, into.begin() + count - 1, into.begin() + count);
+    into[place] = found;
+    return count;
+}
+
 /// Keeps the nearest hits that fit in `into`, in order, as they come.
 std::size_t SweepInto(const btConvexShape& shape, const Ray& ray, float reach, const QueryFilter& filter,
                       std::span<CastHit> into) {
     const auto order = NearestFirst(ray.origin);
     std::size_t count = 0;
     ForEachAlong(ray, BoundsOf({shape, btTransform::getIdentity()}).max, reach, filter, [&](ColliderProxy& proxy) {
-        const auto hit = Sweep(shape, ray, reach, proxy.Placed());
-        if (!hit) {
-            return;
+        if (const auto hit = Sweep(shape, ray, reach, proxy.Placed())) {
+            count = KeepNearest(into, count, {proxy.collider, hit->point, hit->normal, hit->distance}, order);
         }
-        const CastHit found{proxy.collider, hit->point, hit->normal, hit->distance};
-        const auto kept = into.first(count);
-        const auto place =
-            static_cast<std::size_t>(std::ranges::upper_bound(kept, order(found), {}, order) - kept.begin());
-        if (place == into.size()) {
-            return;
-        }
-        count = std::min(count + 1, into.size());
-        std::move_backward(into.begin() + place, into.begin() + count - 1, into.begin() + count);
-        into[place] = found;
     });
     return count;
 }
@@ -123,6 +127,18 @@ std::vector<CastHit> Physics::CastRayAll(const Ray& ray, float reach, const Quer
     return hits;
 }
 
+std::size_t Physics::CastRayInto(const Ray& ray, std::span<CastHit> hits, float reach, const QueryFilter& filter) {
+    const Ray unit = WithUnitDirection(ray);
+    const auto order = NearestFirst(ray.origin);
+    std::size_t count = 0;
+    ForEachAlong(unit, {}, reach, filter, [&](ColliderProxy& proxy) {
+        if (const auto hit = Trace(unit, reach, proxy.Placed())) {
+            count = KeepNearest(hits, count, {proxy.collider, hit->point, hit->normal, hit->distance}, order);
+        }
+    });
+    return count;
+}
+
 std::vector<CastHit> Physics::CastSphereAll(const Ray& ray, float radius, float reach, const QueryFilter& filter) {
     return SweepAll(btSphereShape(std::max(radius, 0.0f)), WithUnitDirection(ray), reach, filter);
 }
@@ -160,6 +176,10 @@ bool Physics::AnyInSphere(const Vector3& center, float radius, const QueryFilter
         isFound = isFound || Overlap({sphere, ToBullet(Pose{center})}, proxy.Placed());
     });
     return isFound;
+}
+
+std::size_t Physics::BodyCount() const {
+    return _simulation->solver.BodyCount();
 }
 
 void Physics::Simulate(float seconds) {

@@ -43,6 +43,9 @@ public:
     std::optional<CastHit> CastRay(const Ray& ray, float reach = Infinity, const QueryFilter& filter = {});
     std::optional<CastHit> CastLine(const Vector3& from, const Vector3& to, const QueryFilter& filter = {});
     std::vector<CastHit> CastRayAll(const Ray& ray, float reach = Infinity, const QueryFilter& filter = {});
+    /// What `CastRayAll` lists, as far as it fits into `hits`, with no allocation. Returns how many it wrote.
+    std::size_t CastRayInto(const Ray& ray, std::span<CastHit> hits, float reach = Infinity,
+                            const QueryFilter& filter = {});
 
     // A shape hits what it overlaps from the start too, at distance 0. Boxes lie along the world's axes.
 
@@ -68,6 +71,9 @@ public:
 
     /// One step by hand, with its contacts but without the physics-step hooks. Throws inside a contact hook.
     void Simulate(float seconds);
+
+    /// The bodies in the simulation, moving or still, as of the last step.
+    std::size_t BodyCount() const;
 
 private:
     friend class Engine;

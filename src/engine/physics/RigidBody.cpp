@@ -11,7 +11,7 @@ using detail::Simulation;
 constexpr float LeastMass = 1e-4f;
 
 // One such number would spread to every body that this one touches.
-const Vector3& Finite(const Vector3& vector) {
+Vector3 Finite(const Vector3& vector) {
     if (!detail::IsFinite(vector)) {
         throw ArgumentError("A body's position, velocity and forces must be finite numbers");
     }

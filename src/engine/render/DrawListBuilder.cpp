@@ -14,7 +14,7 @@ Surface SurfaceOf(const Material& material) {
 SkyColors SkyOf(const Camera& camera) {
     const Handle<CameraSky> own = camera.Owner().Find<CameraSky>();
     const Asset<SkyMaterial> sky = own && own->IsEnabled() && own->material ? own->material : Environment::Get().sky;
-    return sky ? SkyColors(*sky) : SkyColors();
+    return sky ? static_cast<const SkyColors&>(*sky) : SkyColors();
 }
 
 WorldView ViewOf(const Camera& camera) {
@@ -115,7 +115,7 @@ Vector3 DrawListBuilder::SightLine(const Vector3& point) const {
 
 float DrawListBuilder::PixelSizeAt(const Vector3& point) const {
     const float distance = _isPerspective ? std::abs(DepthOf(point)) : 1;
-    return 2 * distance / (_list.view->viewToClip[1][1] * static_cast<float>(_list.screenSize.y));
+    return 2 * distance / (_list.view.value().viewToClip[1][1] * static_cast<float>(_list.screenSize.y));
 }
 
 SortPlace DrawListBuilder::PlaceOf(const Vector3& center) const {
@@ -123,7 +123,7 @@ SortPlace DrawListBuilder::PlaceOf(const Vector3& center) const {
 }
 
 float DrawListBuilder::DepthOf(const Vector3& point) const {
-    const float depth = (_list.view->worldToView * Vector4(point, 1)).z;
+    const float depth = (_list.view.value().worldToView * Vector4(point, 1)).z;
     // Sorting by NaN is undefined.
     return std::isnan(depth) ? 0 : depth;
 }

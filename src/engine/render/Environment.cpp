@@ -61,7 +61,7 @@ void SkyMaterial::Describe(TypeBuilder<SkyMaterial>& type) {
 
 std::unique_ptr<SkyMaterial> SkyMaterial::Copy() const {
     auto copy = std::make_unique<SkyMaterial>();
-    static_cast<SkyColors&>(*copy) = *this;
+    static_cast<SkyColors&>(*copy) = static_cast<const SkyColors&>(*this);
     return copy;
 }
 

@@ -17,8 +17,6 @@ public:
     const Color& Tint() const { return _tint; }
     void SetTint(const Color& tint) { _tint = tint; }
 
-    int SlotCount() const { return static_cast<int>(_materials.size()); }
-
     /// What the slot is drawn with; empty for the renderer's plain look.
     Asset<Material> GetMaterial(int slot = 0) const;
     void SetMaterial(Asset<Material> material, int slot = 0);

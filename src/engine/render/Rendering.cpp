@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/core/Profiler.h"
 #include "engine/device/Display.h"
 #include "engine/device/Screen.h"
 #include "engine/render/DebugDraw.h"
@@ -51,6 +52,7 @@ void Rendering::DrawFrame() {
     if (!_display || !_display->WantsFrame()) {
         return;
     }
+    const Profiled profiled(Spent::Drawing);
     _list->screenSize = Screen::Get().Size();
     _builder->Clear();
     if (const Handle<Camera> camera = Camera::Main()) {

@@ -49,11 +49,6 @@ std::span<std::uint8_t> Texture::EditBytes() {
     return _bytes;
 }
 
-void Texture::SetMipmaps(bool hasMipmaps) {
-    _hasMipmaps = hasMipmaps;
-    ++_version;
-}
-
 void Texture::ReadPng(std::span<const std::byte> file) {
     const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
     const int length = static_cast<int>(file.size());

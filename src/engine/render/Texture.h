@@ -39,7 +39,6 @@ public:
 
     /// Whether smaller copies are kept for drawing it small. On for files, off for what is made in code.
     bool HasMipmaps() const { return _hasMipmaps; }
-    void SetMipmaps(bool hasMipmaps);
 
     /// Grows with every change.
     std::uint64_t Version() const { return _version; }

@@ -21,7 +21,7 @@ public:
 
 private:
     struct ComponentRecord {
-        Component* component;
+        Component* component = nullptr;
         DataReader data;
     };
 

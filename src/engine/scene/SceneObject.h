@@ -153,6 +153,7 @@ public:
     /// Calls a message hook of each component that has been created and is not doomed, enabled or not.
     template <class... Parameters, class... Args>
     void Send(void (Component::*hook)(Parameters...), Args&&... args) {
+        // By index over those there at the start: a hook may add components, which moves the list, and they wait.
         for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
             Component& component = *_components[i];
             if (component._stage != Component::Stage::Created || component.IsDoomed()) {

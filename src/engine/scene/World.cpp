@@ -93,6 +93,12 @@ void World::ForEach(Search search, const std::function<void(SceneObject&)>& visi
     visitScene(*_kept);
 }
 
+std::size_t World::ObjectCount() const {
+    std::size_t count = 0;
+    ForEach(Search::All, [&](const SceneObject& object) { count += !object.IsDoomed(); });
+    return count;
+}
+
 void World::AdvanceLoads() {
     if (_loads.empty()) {
         return;

@@ -61,6 +61,9 @@ public:
         return all.empty() ? Handle<T>() : all.front();
     }
 
+    /// The objects in every scene, active or not, that are not doomed.
+    std::size_t ObjectCount() const;
+
     /// Calls `visit` with every object, scene by scene and parents first. It must not change the hierarchy.
     void ForEach(Search search, const std::function<void(SceneObject&)>& visit) const;
 

@@ -13,17 +13,19 @@ namespace fennick::inline engine {
 template <class Target, class Read, class Step>
 Tween TweenFrom(Target& target, float seconds, Read read, Step step) {
     using Start = std::remove_cvref_t<std::invoke_result_t<Read, Target&>>;
-    return Tweens::Get().Start(target, seconds, [=, &target, start = std::optional<Start>()](float progress) mutable {
-        if (!start) {
-            start = std::invoke(read, target);
-        }
-        step(*start, progress);
-    });
+    return Tweens::Get().Start(target, seconds,
+                               [&target, read = std::move(read), step = std::move(step),
+                                start = std::optional<Start>()](float progress) mutable {
+                                   if (!start) {
+                                       start = std::invoke(read, target);
+                                   }
+                                   step(*start, progress);
+                               });
 }
 
 /// Tweens a number or a vector of `target`, which `get` and `set` take as their first argument.
 template <class Target, class Get, class Set, class Value>
-Tween TweenValue(Target& target, Get get, Set set, Value to, float seconds) {
+Tween TweenValue(Target& target, Get get, Set set, const Value& to, float seconds) {
     return TweenFrom(target, seconds, get, [=, &target](const Value& from, float progress) {
         std::invoke(set, target, progress == 1 ? to : from + (to - from) * progress);
     });

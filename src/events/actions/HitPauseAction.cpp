@@ -22,7 +22,10 @@ void HitPauseAction::Fire() {
 }
 
 void HitPauseAction::OnUpdate() {
-    if (_counter > 0 && --_counter == 0) {
+    if (_counter <= 0) {
+        return;
+    }
+    if (--_counter == 0) {
         EndPause();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ListenerMark.h"
 #include "events/channel/EventDisposal.h"
 #include "events/channel/EventTable.h"
 #include "foundation/guards/Exceptions.h"
@@ -49,13 +50,16 @@ public:
 
     /// Throws an `ArgumentError` when the message is not of the subscribed type.
     virtual void Publish(IEvent& eventBase) = 0;
+
+private:
+    ListenerMark _mark;
 };
 
 template <BusMessage TEvent>
 class Subscription final : public ISubscription {
 public:
     Subscription(std::function<void(TEvent&)> action, SubscriptionToken token)
-        : _subscriptionToken(std::move(token)), _action(std::move(action)) {
+        : _subscriptionToken(token), _action(std::move(action)) {
         if (!_action) {
             throw foundation::ArgumentNullError("action");
         }
@@ -80,7 +84,7 @@ private:
 class SubscriptionResult {
 public:
     SubscriptionResult(SubscriptionToken token, DisposeContainer container)
-        : _token(std::move(token)), _container(std::move(container)) {}
+        : _token(token), _container(std::move(container)) {}
 
     const SubscriptionToken& Token() const { return _token; }
     const DisposeContainer& Container() const { return _container; }

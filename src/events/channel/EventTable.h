@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Errors.h"
+#include "engine/core/ListenerMark.h"
 
 #include <algorithm>
 #include <any>
@@ -27,8 +28,8 @@ public:
 
     void Add(std::string_view key, Listener listener) {
         List& list = _events[std::string(key)];
-        std::erase_if(list.listeners, [](const auto& each) { return !*each; });
-        list.listeners.push_back(std::make_shared<const Listener>(std::move(listener)));
+        std::erase_if(list.listeners, [](const auto& each) { return !each->listener; });
+        list.listeners.push_back(std::make_shared<const Entry>(Entry{std::move(listener)}));
         ++list.version;
     }
 
@@ -39,7 +40,8 @@ public:
             return;
         }
         List& list = entry->second;
-        const auto found = std::ranges::find_if(list.listeners, [&](const auto& each) { return *each == listener; });
+        const auto found =
+            std::ranges::find_if(list.listeners, [&](const auto& each) { return each->listener == listener; });
         if (found != list.listeners.end()) {
             list.listeners.erase(found);
             ++list.version;
@@ -56,8 +58,8 @@ public:
         const List& list = entry->second;
         const unsigned version = list.version;
         // By value: a listener that removes itself has to last until it returns.
-        for (std::shared_ptr<const Listener> listener : list.listeners) { // NOLINT(performance-for-range-copy)
-            listener->CallKept(args...);
+        for (std::shared_ptr<const Entry> each : list.listeners) { // NOLINT(performance-for-range-copy)
+            each->listener.CallKept(args...);
             if (list.version != version) {
                 throw InvalidOperationError("The listeners of " + entry->first + " changed while it was being raised");
             }
@@ -65,8 +67,13 @@ public:
     }
 
 private:
+    struct Entry {
+        Listener listener;
+        ListenerMark mark;
+    };
+
     struct List {
-        std::vector<std::shared_ptr<const Listener>> listeners;
+        std::vector<std::shared_ptr<const Entry>> listeners;
         unsigned version = 0;
     };
 

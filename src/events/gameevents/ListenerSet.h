@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Errors.h"
+#include "engine/core/ListenerMark.h"
 
 #include <algorithm>
 #include <string>
@@ -17,20 +18,20 @@ public:
     /// A listener already there changes nothing.
     void Add(Listener& listener) {
         if (!Contains(listener)) {
-            _listeners.push_back(&listener);
+            _listeners.push_back({&listener});
             ++_version;
         }
     }
 
     void Remove(Listener& listener) {
-        if (const auto found = std::ranges::find(_listeners, &listener); found != _listeners.end()) {
+        if (const auto found = std::ranges::find(_listeners, &listener, &Entry::listener); found != _listeners.end()) {
             _listeners.erase(found);
             ++_version;
         }
     }
 
     bool Contains(const Listener& listener) const {
-        return std::ranges::find(_listeners, &listener) != _listeners.end();
+        return std::ranges::find(_listeners, &listener, &Entry::listener) != _listeners.end();
     }
     std::size_t Count() const { return _listeners.size(); }
 
@@ -41,7 +42,7 @@ public:
         // By index, and ended by any change, so that a listener that leaves the set cannot pull the list from
         // under the walk.
         for (std::size_t i = 0; i < _listeners.size(); ++i) {
-            function(*_listeners[i]);
+            function(*_listeners[i].listener);
             if (_version != version) {
                 throw InvalidOperationError("The listeners of " + std::string(name) +
                                             " changed while it was being raised");
@@ -50,7 +51,12 @@ public:
     }
 
 private:
-    std::vector<Listener*> _listeners;
+    struct Entry {
+        Listener* listener;
+        ListenerMark mark;
+    };
+
+    std::vector<Entry> _listeners;
     unsigned _version = 0;
 };
 

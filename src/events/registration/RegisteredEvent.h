@@ -58,7 +58,7 @@ public:
 template <class T>
 class IRegisteredEvent : public IEvent {
 public:
-    virtual ~IRegisteredEvent() = default;
+    ~IRegisteredEvent() override = default;
 
     virtual void Invoke(const T& value) = 0;
     virtual void RegisterListener(IEventListener<T>& listener) = 0;

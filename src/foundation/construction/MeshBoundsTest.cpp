@@ -13,8 +13,8 @@ namespace fennick::foundation {
 namespace {
 
 /// A small ball to be seen, without a collider to get in the way of the clicks.
-Transform& CreateMarker(std::string name) {
-    SceneObject& marker = World::Get().Create(std::move(name));
+Transform& CreateMarker(std::string_view name) {
+    SceneObject& marker = World::Get().Create(std::string(name));
     marker.Add<MeshRenderer>().SetMesh(&Mesh::Primitive(PartShape::Sphere));
     marker.GetTransform().SetLocalScale(Vector3(0.15f));
     return marker.GetTransform();

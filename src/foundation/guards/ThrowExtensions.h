@@ -39,13 +39,13 @@ Range ThrowIfAnyArgumentNull(Range&& objects) {
 
 template <TextLike T>
 T ThrowIfNullOrEmpty(T&& text, std::string_view exMessage = {}) {
-    ExceptionHelper::ThrowIfEmpty(ThrowIfNull(OptionalText(text), exMessage)->empty(), exMessage);
+    ExceptionHelper::ThrowIfEmpty(ThrowIfNull(OptionalText(text), exMessage).value().empty(), exMessage);
     return std::forward<T>(text);
 }
 
 template <TextLike T>
 T ThrowIfNullOrEmptyArgument(T&& text, std::string_view exMessage = {}) {
-    ExceptionHelper::ThrowIfEmpty(ThrowIfArgumentNull(OptionalText(text), exMessage)->empty(), exMessage);
+    ExceptionHelper::ThrowIfEmpty(ThrowIfArgumentNull(OptionalText(text), exMessage).value().empty(), exMessage);
     return std::forward<T>(text);
 }
 

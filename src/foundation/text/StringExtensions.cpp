@@ -43,7 +43,8 @@ int CountInstancesOf(std::string_view source, std::string_view substring) {
         throw ArgumentError("The text to count must not be empty");
     }
     int count = 0;
-    for (auto at = source.find(substring); at != source.npos; at = source.find(substring, at + substring.size())) {
+    for (auto at = source.find(substring); at != std::string_view::npos;
+         at = source.find(substring, at + substring.size())) {
         ++count;
     }
     return count;

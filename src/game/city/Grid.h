@@ -177,7 +177,9 @@ public:
     }
 
 private:
-    std::size_t Index(Vector2Int pos) const { return static_cast<std::size_t>(pos.x + pos.y * XSize()); }
+    std::size_t Index(Vector2Int pos) const {
+        return static_cast<std::size_t>(pos.x) + static_cast<std::size_t>(pos.y) * static_cast<std::size_t>(XSize());
+    }
 
     std::vector<std::unique_ptr<Cell>> _grid;
     Vector2Int _gridSize{};

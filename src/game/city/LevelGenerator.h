@@ -53,8 +53,8 @@ public:
     int SpawnedCount(const Asset<CellType>& type) const;
 
     // For tools and tests that set a generator up in code.
-    void SetConfig(Asset<LevelGenConfig> config) { _levelGenConfig = std::move(config); }
-    void SetTemplates(Asset<CellTemplatesHolder> templates) { _templatesHolder = std::move(templates); }
+    void SetConfig(Asset<LevelGenConfig> config) { _levelGenConfig = config; }
+    void SetTemplates(Asset<CellTemplatesHolder> templates) { _templatesHolder = templates; }
     void SetSeed(int seed) {
         _useCustomSeed = true;
         _customSeed = seed;

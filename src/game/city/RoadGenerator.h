@@ -34,8 +34,8 @@ public:
 
     void GenerateRoads();
 
-    void SetGenerator(Handle<LevelGenerator> generator) { _levelGenerator = std::move(generator); }
-    void SetRoadType(Asset<CellType> roadType) { _roadType = std::move(roadType); }
+    void SetGenerator(Handle<LevelGenerator> generator) { _levelGenerator = generator; }
+    void SetRoadType(Asset<CellType> roadType) { _roadType = roadType; }
     void SetSetups(std::vector<RoadSetup> setups) { _setups = std::move(setups); }
 
 private:

@@ -59,7 +59,7 @@ void PhysicsDemolition::StartPieceRoutine(Handle<RigidBody> piece) {
     }
     const BuildingsConfig& config = *BuildingsConfig::Instance();
     const Vector2 range = config.disableTimeRandRange;
-    StartRoutine(PieceRoutine(std::move(piece), Random::Get().Range(range.x, range.y), config.fullDestroyTime));
+    StartRoutine(PieceRoutine(piece, Random::Get().Range(range.x, range.y), config.fullDestroyTime));
 }
 
 Routine PhysicsDemolition::PieceRoutine(Handle<RigidBody> piece, float disableTime, float destroyTime) {

@@ -72,8 +72,8 @@ void HelicopterAI::OnFirstFrame() {
     initAgentAngularSpeed = agent->TurnSpeed();
     dissappearAction = {this, [this] { Destroy(Owner()); }};
     movePath = {};
-    liveDurationTimer.emplace(liveDuration);
-    attackTimer.emplace(betweenAttacksDelay);
+    liveDurationTimer.ChangeInitTime(liveDuration);
+    attackTimer.ChangeInitTime(betweenAttacksDelay);
 }
 
 void HelicopterAI::OnUpdate() {
@@ -81,7 +81,7 @@ void HelicopterAI::OnUpdate() {
     if (!monster) {
         return;
     }
-    attackTimer->Update(Time::Get().Delta());
+    attackTimer.Update(Time::Get().Delta());
     switch (currentActionType) {
     case HELICOPTER_ACTION_TYPE::APPEAR: {
         const float distance = HorizontalDistance(GetTransform().Position(), MonsterBody(*monster).Position());
@@ -161,15 +161,15 @@ void HelicopterAI::MoveToPosition(const Vector3& _pos, const Callback& _onComple
 void HelicopterAI::AttackMonster(MonsterAI& monster) {
     DisableAgentRotation();
     RotateToTarget(MonsterBody(monster));
-    if (attackTimer->IsFinish()) {
+    if (attackTimer.IsFinish()) {
         currentShotsCount = 0;
         StartRoutine(CoroShootMonster());
-        attackTimer->Reload();
+        attackTimer.Reload();
     }
 }
 
 Routine HelicopterAI::CoroShootMonster() {
-    attackTimer->Reload();
+    attackTimer.Reload();
     while (currentShotsCount < shotsPerAttackCount && allShotsCount < maxShotsCount) {
         co_await Seconds(shotsDelay);
         if (const Handle<MonsterAI> monster = CurrentMonster()) {

@@ -6,8 +6,6 @@
 #include "engine/routines/Routine.h"
 #include "foundation/routines/Timer.h"
 
-#include <optional>
-
 namespace fennick::game {
 
 class Firearms;
@@ -66,8 +64,9 @@ private:
     float appearSpeed = 1000;
     float appearAcc = 100;
     int allShotsCount = 0;
-    std::optional<foundation::Timer> liveDurationTimer;
-    std::optional<foundation::Timer> attackTimer;
+    /// Set from its field at the first frame.
+    foundation::Timer liveDurationTimer{0};
+    foundation::Timer attackTimer{0};
     NavPath movePath;
     /// Not used.
     Handle<MonsterAI> monsterAttackTarget;

@@ -29,8 +29,8 @@ void SquadAI::Describe(TypeBuilder<SquadAI>& type) {
 void SquadAI::OnFirstFrame() {
     initAgentAngularSpeed = agent->TurnSpeed();
     movePath = {};
-    rebuildPathTimer.emplace(rebuildPathTime);
-    attackDelayTimer.emplace(attackDelay);
+    rebuildPathTimer.ChangeInitTime(rebuildPathTime);
+    attackDelayTimer.ChangeInitTime(attackDelay);
 }
 
 void SquadAI::OnUpdate() {
@@ -60,8 +60,8 @@ void SquadAI::SetCurrentActionType(SQUAD_ACTION_TYPE type) {
 }
 
 void SquadAI::MoveToMonster(MonsterAI& monster) {
-    rebuildPathTimer->Update(Time::Get().Delta());
-    if (isMove && !rebuildPathTimer->IsFinish()) {
+    rebuildPathTimer.Update(Time::Get().Delta());
+    if (isMove && !rebuildPathTimer.IsFinish()) {
         if (agent->RemainingDistance() < startAttackDistance) {
             StopMove();
             SetCurrentActionType(SQUAD_ACTION_TYPE::ATTACK);
@@ -72,7 +72,7 @@ void SquadAI::MoveToMonster(MonsterAI& monster) {
         agent->SetStopped(false);
         agent->SetPath(movePath);
         isMove = true;
-        rebuildPathTimer->Reload();
+        rebuildPathTimer.Reload();
     }
 }
 
@@ -87,10 +87,10 @@ void SquadAI::AttackMonster(MonsterAI& monster) {
         return;
     }
     monsterAttackTarget = CurrentMonster();
-    attackDelayTimer->Update(Time::Get().Delta());
-    if (attackDelayTimer->IsFinish()) {
+    attackDelayTimer.Update(Time::Get().Delta());
+    if (attackDelayTimer.IsFinish()) {
         Fire(monster);
-        attackDelayTimer->Reload();
+        attackDelayTimer.Reload();
     }
 }
 

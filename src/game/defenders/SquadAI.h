@@ -4,8 +4,6 @@
 #include "engine/navmesh/NavPath.h"
 #include "foundation/routines/Timer.h"
 
-#include <optional>
-
 namespace fennick::game {
 
 class MonsterAI;
@@ -42,8 +40,9 @@ private:
     float attackDelay = 0.3f;
     int unitDamage = 1;
     SQUAD_ACTION_TYPE currentActionType = SQUAD_ACTION_TYPE::STAND;
-    std::optional<foundation::Timer> rebuildPathTimer;
-    std::optional<foundation::Timer> attackDelayTimer;
+    /// Set from its field at the first frame.
+    foundation::Timer rebuildPathTimer{0};
+    foundation::Timer attackDelayTimer{0};
     NavPath movePath;
     Handle<MonsterAI> monsterAttackTarget;
     float initAgentAngularSpeed = 100;

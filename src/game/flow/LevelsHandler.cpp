@@ -143,6 +143,7 @@ void LevelsHandler::SpawnLevel(const Template& original) {
     }
     Level& level = Instantiate(*levelTemplate, {.position = Vector3(0, 0, 0)});
     _currentLevel = level;
+    _currentLevelName = original.Name();
     level.Init(Progression().CurrentSetup());
     if (const Handle<Game> game = Game::Instance()) {
         game->SetCameraTargetSetter(level.CameraFollowSetter());

@@ -37,6 +37,9 @@ public:
 
     Handle<Level> GetCurrentLevel() const { return _currentLevel; }
 
+    /// The asset name of the level last spawned, such as "Level3": for a `Random` setup, the city that was drawn.
+    const std::string& CurrentLevelName() const { return _currentLevelName; }
+
     /// The saved progression index.
     int GetCurrentLevelIndex() const;
 
@@ -62,6 +65,7 @@ private:
     bool _loadOnAwake = false;
     int _currentLevelIndex = 0;
     Handle<Level> _currentLevel;
+    std::string _currentLevelName;
     Handle<SceneObject> _baseObj;
     bool _isLoading = false;
 };

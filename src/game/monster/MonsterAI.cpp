@@ -64,7 +64,7 @@ Vector3 MonsterAI::TargetPos() const {
 
 void MonsterAI::OnFirstFrame() {
     movePath = {};
-    checkUnitsTimer.emplace(checkUnitsTime);
+    checkUnitsTimer.ChangeInitTime(checkUnitsTime);
     if (const Handle<Game> game = Game::Instance()) {
         if (const Handle<presentation::VirtualCameraFollowTargetSetter> setter = game->CameraTargetSetter()) {
             setter->SetTarget(GetTransform(), true);
@@ -124,10 +124,10 @@ void MonsterAI::MovementStep() {
         }
         return;
     }
-    checkUnitsTimer->Update(Time::Get().Delta());
-    if (checkUnitsTimer->IsFinish()) {
+    checkUnitsTimer.Update(Time::Get().Delta());
+    if (checkUnitsTimer.IsFinish()) {
         CheckForSquads();
-        checkUnitsTimer->Reload();
+        checkUnitsTimer.Reload();
     }
 }
 

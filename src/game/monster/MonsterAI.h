@@ -7,7 +7,6 @@
 #include "foundation/routines/Timer.h"
 #include "game/monster/MonsterEnums.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -84,7 +83,8 @@ private:
     /// another has replaced (a squad's, say, whose end comes after the monster has turned to its building) does
     /// nothing: else both would strike, and each would take a building off the list when one falls.
     int swingChain = 0;
-    std::optional<foundation::Timer> checkUnitsTimer;
+    /// Set from its field at the first frame.
+    foundation::Timer checkUnitsTimer{0};
     bool isMove = false;
     NavPath movePath;
     Asset<SceneObject> _bloodEffect;

@@ -14,7 +14,7 @@ std::vector<std::shared_ptr<QuestData>>& QuestManager::QuestsData() {
     if (!_state->questsData) {
         LoadQuests();
     }
-    return *_state->questsData;
+    return _state->questsData.value();
 }
 
 void QuestManager::LoadQuests() {
@@ -79,8 +79,10 @@ QuestData& QuestManager::GiveQuest(Asset<Quest> quest) {
 
 void QuestManager::Tick(float dt) {
     auto& quests = QuestsData();
-    std::vector<int>& expired =
-        _state->questIndexesForRemove ? *_state->questIndexesForRemove : _state->questIndexesForRemove.emplace();
+    if (!_state->questIndexesForRemove) {
+        _state->questIndexesForRemove.emplace();
+    }
+    std::vector<int>& expired = *_state->questIndexesForRemove;
     if (expired.capacity() < 10) {
         expired.reserve(10);
     }
@@ -118,6 +120,7 @@ void QuestManager::RemoveQuest(const QuestData& data) {
     if (found == quests.end()) {
         return;
     }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps it alive while the listeners hear of it
     const std::shared_ptr<QuestData> removed = *found;
     _state->questRemoved.Invoke(*removed, static_cast<int>(found - quests.begin()));
     // A listener may have removed it already.

@@ -156,6 +156,7 @@ UnlockableItem& ShopItem::GetUnlockableItem() const {
 
 std::vector<const IUnlockCondition*> ShopItem::UnlockConditions() const {
     std::vector<const IUnlockCondition*> conditions;
+    conditions.reserve(_unlockConditions.size());
     for (const auto& condition : _unlockConditions) {
         conditions.push_back(condition.get());
     }

@@ -49,6 +49,7 @@ void SkinsConfig::SkinInfo::Describe(TypeBuilder<SkinInfo>& type) {
 
 std::vector<const IUnlockCondition*> SkinsConfig::SkinInfo::UnlockConditions() const {
     std::vector<const IUnlockCondition*> conditions;
+    conditions.reserve(_unlockConditions.size());
     for (const auto& condition : _unlockConditions) {
         conditions.push_back(condition.get());
     }
@@ -92,6 +93,7 @@ std::vector<Asset<SkinData>> SkinsConfig::GetAllSkins() const {
 
 std::vector<Asset<SkinData>> SkinsConfig::GetAllSkins(const Asset<presentation::VisualData>& variant) const {
     std::vector<Asset<SkinData>> skins;
+    skins.reserve(_unlockedSkinsByGameProgress.size());
     for (int index = 0; index < static_cast<int>(_unlockedSkinsByGameProgress.size()); ++index) {
         skins.push_back(GetSkin(index, variant));
     }

@@ -33,12 +33,11 @@ const SkinsManager::SaveData& SkinsManager::Data() {
             _state->data = SaveManager::Load(SaveDataKey, SaveData());
         }
     }
-    return *_state->data;
+    return _state->data.value();
 }
 
 void SkinsManager::SetData(SaveData data) {
-    _state->data = std::move(data);
-    SaveManager::Save(SaveDataKey, *_state->data);
+    SaveManager::Save(SaveDataKey, _state->data.emplace(std::move(data)));
 }
 
 int SkinsManager::SelectedSkinIndex() {

@@ -12,6 +12,7 @@ void SceneUpgrades::Describe(TypeBuilder<SceneUpgrades>& type) {
 
 std::vector<UpgradeReward*> SceneUpgrades::GetUpgrades() {
     std::vector<UpgradeReward*> steps;
+    steps.reserve(_upgrades.size());
     for (const auto& step : _upgrades) {
         steps.push_back(step.get());
     }

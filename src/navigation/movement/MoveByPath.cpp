@@ -31,18 +31,6 @@ void MoveByPath::OnFirstFrame() {
     }
 }
 
-void MoveByPath::StartMove(Callback _onComplete, bool _isLooped) {
-    if (isNeedMove) {
-        return;
-    }
-    if (!(_onComplete == onCompleteAction)) {
-        onCompleteAction = std::move(_onComplete);
-    }
-    SetNextMovePoint();
-    isNeedMove = true;
-    isMoveLooped = _isLooped;
-}
-
 void MoveByPath::SetMovePathTransform(Transform& t) {
     if (movePathTrans.Get() != &t) {
         curMoveIndex = 0;
@@ -75,18 +63,7 @@ Handle<Transform> MoveByPath::GetLastTransform() const {
 }
 
 void MoveByPath::SetNextMovePoint() {
-    if (curMoveIndex + 1 < WaypointCount()) {
-        ++curMoveIndex;
-    } else if (isMoveLooped) {
-        curMoveIndex = 0;
-    } else {
-        isNeedMove = false;
-        isFinishAtLeastOnce = true;
-        // Taken first, so that a move started from it keeps its own callback.
-        if (const Callback completed = std::exchange(onCompleteAction, {})) {
-            completed();
-        }
-    }
+    AdvanceAlong(WaypointCount());
 }
 
 void MoveByPath::OnUpdate() {

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/scene/Transform.h"
+#include "navigation/movement/PathFollower.h"
 
 namespace fennick::navigation {
 
 /// Walks its object through the children of a path object, in child order, one axis step at a time and without
 /// physics. A looped follower starts again from the first child after the last; one that is not stops there and
 /// calls back.
-class MoveByPath final : public Component {
+class MoveByPath final : public PathFollower {
 public:
     static void Describe(TypeBuilder<MoveByPath>& type);
-
-    /// Does nothing while moving, not even change the callback. Otherwise heads for the child after the current one.
-    void StartMove(Callback _onComplete = {}, bool _isLooped = true);
-    void StopMove() { isNeedMove = false; }
 
     /// A different path starts again from its first child.
     void SetMovePathTransform(Transform& t);
@@ -24,15 +20,12 @@ public:
     Handle<Transform> GetTargetTransform() const;
     Handle<Transform> GetFirstTransform() const;
     Handle<Transform> GetLastTransform() const;
-    int GetCurrentMoveIndex() const { return curMoveIndex; }
-    bool GetIsMoving() const { return isNeedMove; }
-    bool GetIsFinishAtLeastOnce() const { return isFinishAtLeastOnce; }
 
 private:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
-    void SetNextMovePoint();
+    void SetNextMovePoint() override;
     int WaypointCount() const;
     Handle<Transform> Waypoint(int index) const;
 
@@ -45,11 +38,6 @@ private:
     bool isRotateToTarget = true;
     float collideDistance = 0.5f;
     float bufferZone = 0.2f;
-    int curMoveIndex = 0;
-    bool isNeedMove = false;
-    bool isMoveLooped = true;
-    bool isFinishAtLeastOnce = false;
-    Callback onCompleteAction;
 };
 
 } // namespace fennick::navigation

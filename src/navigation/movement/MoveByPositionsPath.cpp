@@ -47,18 +47,6 @@ void MoveByPositionsPath::OnFirstFrame() {
     }
 }
 
-void MoveByPositionsPath::StartMove(Callback _onComplete, bool _isLooped) {
-    if (isNeedMove) {
-        return;
-    }
-    if (!(_onComplete == onCompleteAction)) {
-        onCompleteAction = std::move(_onComplete);
-    }
-    SetNextMovePoint();
-    isNeedMove = true;
-    isMoveLooped = _isLooped;
-}
-
 void MoveByPositionsPath::SetMovePath(const std::vector<Vector3>& _movePath) {
     if (_movePath.empty()) {
         Log::Info("No path found!");
@@ -91,17 +79,8 @@ Vector3 MoveByPositionsPath::GetLastPosition() const {
 void MoveByPositionsPath::SetNextMovePoint() {
     if (movePath.empty()) {
         Log::Info("MovePath = null");
-    } else if (curMoveIndex + 1 < std::ssize(movePath)) {
-        ++curMoveIndex;
-    } else if (isMoveLooped) {
-        curMoveIndex = 0;
     } else {
-        isNeedMove = false;
-        isFinishAtLeastOnce = true;
-        // Taken first, so that a move started from it keeps its own callback.
-        if (const Callback completed = std::exchange(onCompleteAction, {})) {
-            completed();
-        }
+        AdvanceAlong(static_cast<int>(movePath.size()));
     }
 }
 

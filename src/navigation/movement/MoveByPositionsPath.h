@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "foundation/routines/Timer.h"
+#include "navigation/movement/PathFollower.h"
 
 #include <optional>
 #include <vector>
@@ -15,14 +15,9 @@ class PhysicsSwitcher;
 /// Walks its object through a list of world positions, one axis step at a time and without physics, and can probe
 /// the ground under it and turn it through a physics switcher. A looped follower starts again from the first
 /// position after the last; one that is not stops there and calls back.
-class MoveByPositionsPath final : public Component {
+class MoveByPositionsPath final : public PathFollower {
 public:
     static void Describe(TypeBuilder<MoveByPositionsPath>& type);
-
-    /// Does nothing while moving, not even change the callback. Otherwise heads for the position after the current
-    /// one.
-    void StartMove(Callback _onComplete = {}, bool _isLooped = true);
-    void StopMove() { isNeedMove = false; }
 
     /// An empty list is refused. A different one starts again from its first position.
     void SetMovePath(const std::vector<Vector3>& _movePath);
@@ -34,17 +29,14 @@ public:
     const Vector3& GetFirstPos() const;
     /// The zero vector without a path.
     Vector3 GetLastPosition() const;
-    int GetCurrentMoveIndex() const { return curMoveIndex; }
     bool GetIsOnGround() const { return isOnGround; }
-    bool GetIsMoving() const { return isNeedMove; }
-    bool GetIsFinishAtLeastOnce() const { return isFinishAtLeastOnce; }
 
 private:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
     void CheckGround();
-    void SetNextMovePoint();
+    void SetNextMovePoint() override;
 
     /// Its own object's when none is given.
     Handle<Transform> checkGroundPosTrans;
@@ -59,14 +51,9 @@ private:
     float collideDistance = 0.5f;
     std::vector<Vector3> movePath;
     float bufferZone = 0.1f;
-    int curMoveIndex = 0;
-    bool isNeedMove = false;
-    bool isMoveLooped = true;
-    bool isFinishAtLeastOnce = false;
     float checkIsOnGroundTime = 0.2f;
     std::optional<foundation::Timer> checkIsOnGroundTimer;
     bool isOnGround = false;
-    Callback onCompleteAction;
     /// Empty when the project has no floor layer.
     std::optional<LayerMask> floorLayers;
 };

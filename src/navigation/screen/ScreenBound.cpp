@@ -36,7 +36,7 @@ const ScreenBound::Bound& ScreenBound::GetBound() {
     if (!(*_instance)->_bound) {
         RecalculateBound();
     }
-    return *(*_instance)->_bound;
+    return (*_instance)->_bound.value();
 }
 
 void ScreenBound::RecalculateBound() {

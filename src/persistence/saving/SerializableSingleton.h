@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerMark.h"
 #include "engine/core/Static.h"
 #include "foundation/singletons/SingletonAttribute.h"
 #include "persistence/saving/SaveManager.h"
@@ -26,12 +27,13 @@ public:
     public:
         void Add(Listener listener) const {
             const std::scoped_lock lock(_listenersLock);
-            _listeners->push_back(std::move(listener));
+            _listeners->push_back({std::move(listener)});
         }
 
         void Remove(const Listener& listener) const {
             const std::scoped_lock lock(_listenersLock);
-            if (const auto found = std::ranges::find(*_listeners, listener); found != _listeners->end()) {
+            if (const auto found = std::ranges::find(*_listeners, listener, &Entry::listener);
+                found != _listeners->end()) {
                 _listeners->erase(found);
             }
         }
@@ -57,10 +59,10 @@ public:
 
     static void InvokeRegistrationCallback(T& instance) {
         std::unique_lock lock(_listenersLock);
-        const std::vector<Listener> listeners = *_listeners;
+        const std::vector<Entry> listeners = *_listeners;
         lock.unlock();
-        for (const Listener& listener : listeners) {
-            listener(instance);
+        for (const Entry& entry : listeners) {
+            entry.listener(instance);
         }
     }
 
@@ -81,7 +83,12 @@ private:
     static std::shared_ptr<T> Create() { return std::shared_ptr<T>(new T()); }
 
     static inline Static<std::shared_ptr<T>> _internalInstance;
-    static inline Static<std::vector<Listener>> _listeners;
+    struct Entry {
+        Listener listener;
+        ListenerMark mark;
+    };
+
+    static inline Static<std::vector<Entry>> _listeners;
     static inline std::mutex _listenersLock;
 };
 

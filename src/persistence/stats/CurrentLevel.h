@@ -9,7 +9,7 @@ public:
     CurrentLevel() = delete;
 
     static int Index();
-    static void SetIndex(int index);
+    static void SetIndex(int value);
 };
 
 } // namespace fennick::persistence

@@ -55,7 +55,7 @@ Vector4 EyeOf(const WorldView& view) {
 }
 
 void SetFrameUniforms(const GlProgram& program, const DrawList& list) {
-    const WorldView& view = *list.view;
+    const WorldView& view = list.view.value();
     program.Set("worldToClip", view.viewToClip * view.worldToView);
     program.Set("depthRow", glm::row(view.worldToView, 2));
     program.Set("toSun", view.sun.rotation * -Axis::Forward);
@@ -111,14 +111,14 @@ void WorldPass::Draw(const DrawList& list, GLuint framebuffer) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, list.screenSize.x, list.screenSize.y);
-    const Color& backdrop = list.view->sky.ground;
+    const Color& backdrop = list.view.value().sky.ground;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawBatches(list, list.opaque);
 
     glDepthMask(GL_FALSE);
-    if (!IsSkyPlain(*list.view)) {
-        DrawSky(*list.view);
+    if (!IsSkyPlain(list.view.value())) {
+        DrawSky(list.view.value());
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -137,7 +137,7 @@ void WorldPass::DrawShadowMap(const DrawList& list) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
     _depthProgram.Use();
-    _depthProgram.Set("worldToClip", list.shadow->worldToClip);
+    _depthProgram.Set("worldToClip", list.shadow.value().worldToClip);
     for (const DrawBatch& batch : list.shadowCasters) {
         SetEnabled(GL_CULL_FACE, !batch.surface.isTwoSided);
         _meshes.Draw(batch);
@@ -170,7 +170,7 @@ void WorldPass::DrawBatches(const DrawList& list, std::span<const DrawBatch> bat
     for (const DrawBatch& batch : batches) {
         SetEnabled(GL_CULL_FACE, !batch.surface.isTwoSided);
         if (batch.surface.isGhost) {
-            DrawDepthOnly(*list.view, batch);
+            DrawDepthOnly(list.view.value(), batch);
         }
         UseSurface(list, batch.surface);
         _meshes.Draw(batch);

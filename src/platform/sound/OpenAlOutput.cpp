@@ -88,7 +88,7 @@ VoiceId OpenAlOutput::Start(std::shared_ptr<const SoundSamples> samples, const V
     const VoiceId voice = ++_lastVoice;
     if (Channel* channel = FindRoom()) {
         alSourceStop(channel->source);
-        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferFor(std::move(samples))));
+        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferFor(samples)));
         channel->voice = voice;
         Adjust(voice, settings);
         alSourcePlay(channel->source);
@@ -143,7 +143,7 @@ OpenAlOutput::Channel* OpenAlOutput::FindRoom() {
     return oldest;
 }
 
-unsigned OpenAlOutput::BufferFor(std::shared_ptr<const SoundSamples> samples) {
+unsigned OpenAlOutput::BufferFor(const std::shared_ptr<const SoundSamples>& samples) {
     ALuint& buffer = _buffers[samples];
     if (buffer == 0) {
         alGenBuffers(1, &buffer);

@@ -45,7 +45,7 @@ private:
 
     Channel* FindChannel(VoiceId voice);
     Channel* FindRoom();
-    unsigned BufferFor(std::shared_ptr<const SoundSamples> samples);
+    unsigned BufferFor(const std::shared_ptr<const SoundSamples>& samples);
 
     std::unique_ptr<Device> _device;
     std::vector<Channel> _channels;

@@ -12,6 +12,7 @@ struct sqlite3;
 
 namespace fennick::platform {
 
+/// A failure of the database, which tells whether another connection held it busy.
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const std::string& message, bool isBusy) : std::runtime_error(message), _isBusy(isBusy) {}

@@ -4,7 +4,12 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
+#include <sstream>
+#include <unistd.h>
 
 namespace fennick::platform {
 namespace {
@@ -30,6 +35,28 @@ std::filesystem::path DefaultDataFolder() {
         return home / ".local/share/fennick";
     }
     throw PlatformError("There is no home folder to save the game in; name a folder with --data-dir.");
+}
+
+double MillisecondsSinceStart() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    // The program's name comes second, in parentheses, and may itself hold spaces and parentheses.
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return -1;
+    }
+    // The start time, in clock ticks after boot, is the 22nd field and the 20th after the name.
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    timespec now{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!fields || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1;
+    }
+    const double startedAt = std::stod(field) / static_cast<double>(ticksPerSecond);
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - startedAt) * 1000;
 }
 
 void KeepFreedMemory() {

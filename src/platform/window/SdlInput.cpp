@@ -7,8 +7,8 @@ namespace {
 
 /// Keys that follow one another in both numberings.
 struct KeyRun {
-    SDL_Scancode code;
-    Key key;
+    SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
+    Key key = Key::None;
     int count = 1;
 };
 

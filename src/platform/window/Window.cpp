@@ -124,6 +124,8 @@ void Window::Handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Input::Get().Post(FocusLostEvent{});
         break;
+    default:
+        break;
     }
 }
 

@@ -11,6 +11,7 @@ struct SDL_WindowEvent;
 
 namespace fennick::platform {
 
+/// How the window opens.
 struct WindowOptions {
     std::string title;
     /// A window on a display is made smaller, in proportion, if it would not fit.

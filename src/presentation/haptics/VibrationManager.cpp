@@ -62,7 +62,9 @@ void VibrationManager::OnCreate() {
 }
 
 void VibrationManager::OnUpdate() {
-    _state->delayTimer->Update(Time::Get().Delta());
+    if (_state->delayTimer) {
+        _state->delayTimer->Update(Time::Get().Delta());
+    }
 }
 
 } // namespace fennick::presentation

@@ -46,7 +46,7 @@ void DelayedActionRouter::Init(Callback onStarted, Callback onCompleted) {
     InvokeAtTime(_delay, {this, [this, onCompleted] { OnCompleted(onCompleted); }});
 }
 
-void DelayedActionRouter::OnCompleted(Callback onComplete) {
+void DelayedActionRouter::OnCompleted(const Callback& onComplete) {
     StopRoutines();
     onComplete();
 }

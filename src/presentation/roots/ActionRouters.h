@@ -43,7 +43,7 @@ public:
 
 private:
     void OnDestroy() override { StopRoutines(); }
-    void OnCompleted(Callback onComplete);
+    void OnCompleted(const Callback& onComplete);
 
     /// Seconds of game time.
     float _delay = 0.2f;

@@ -13,7 +13,7 @@ template <class Next>
 Callback RootProvider::Begin(Transition transition, Next next) {
     Cancel();
     _transition = transition;
-    return [this, generation = std::weak_ptr(_generation), expected = *_generation, next]() mutable {
+    return [this, generation = std::weak_ptr(_generation), expected = *_generation, next = std::move(next)]() mutable {
         const auto current = generation.lock();
         if (current && *current == expected) {
             _transition = Transition::None;

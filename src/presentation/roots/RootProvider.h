@@ -65,9 +65,11 @@ protected:
     virtual void ShowOverride(Callback onComplete) = 0;
     virtual void HideOverride(Callback onComplete) = 0;
 
-    /// Where a provider may settle its final state.
+    /// Where a provider may settle its final state. An override may keep the callback for later.
+    // NOLINTBEGIN(performance-unnecessary-value-param): these only call it; overrides keep it
     virtual void OnEnabled(Callback onComplete) { onComplete(); }
     virtual void OnDisabled(Callback onComplete) { onComplete(); }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     /// Stops the transition under way without its callback.
     virtual void StopTransition() {}

@@ -19,7 +19,7 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnEnable() {
-    All().push_back(this);
+    All().emplace_back(this);
     if (_damagable) {
         // One subscription, however often it is enabled.
         _damagable->OnHPChange.Remove({this, &Enemy::OnHPChange});

@@ -16,8 +16,8 @@ void DynamicMovingType::Init(Handle<RigidBody> handler, Handle<DynamicObstacle> 
     if (_isInit) {
         return;
     }
-    _handler = std::move(handler);
-    _target = std::move(executor);
+    _handler = handler;
+    _target = executor;
     OnInit();
     _isInit = true;
 }

@@ -117,7 +117,7 @@ void RagdollHandler::DeactivateAll() {
 }
 
 void RagdollHandler::SetParameters(Asset<RagdollBodyParameters> parameters) {
-    _parameters = std::move(parameters);
+    _parameters = parameters;
     if (!_parameters) {
         return;
     }

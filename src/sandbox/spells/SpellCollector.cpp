@@ -77,6 +77,7 @@ void SpellCollector::SetStartSpell() {
         throw InvalidOperationError("SpellsConfig has no StartSpells to choose from");
     }
     std::vector<const SpellData*> choices;
+    choices.reserve(starts.size());
     for (const SpellData& spell : starts) {
         choices.push_back(&spell);
     }
@@ -98,19 +99,20 @@ void SpellCollector::SelectSpell(const SpellData& spell) {
     Select(spell.Share());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as callers pass the `_usingSpell` that it replaces
 void SpellCollector::Select(std::shared_ptr<const SpellData> spell) {
     const SpellDataBase<>* data = spell->Data();
     if (!data || !data->WeaponBaseTemplate()) {
         throw InvalidOperationError(fmt::format("The spell \"{}\" names no weapon template", spell->Name()));
     }
     if (spell->IsActivateSpell()) {
-        ActivateSpell(std::move(spell));
+        ActivateSpell(spell);
     } else {
-        ReplaceMainWeapon(std::move(spell));
+        ReplaceMainWeapon(spell);
     }
 }
 
-void SpellCollector::ActivateSpell(std::shared_ptr<const SpellData> spell) {
+void SpellCollector::ActivateSpell(const std::shared_ptr<const SpellData>& spell) {
     if (_selectedWeaponBase) {
         // The main weapon goes back to its element's start spell, as a main weapon even if that spell is itself
         // an activated one: selecting it as such would come back here for ever.
@@ -129,7 +131,7 @@ void SpellCollector::ActivateSpell(std::shared_ptr<const SpellData> spell) {
     OnSetActiveSpell.Invoke(weapon);
 }
 
-void SpellCollector::ReplaceMainWeapon(std::shared_ptr<const SpellData> spell) {
+void SpellCollector::ReplaceMainWeapon(const std::shared_ptr<const SpellData>& spell) {
     if (_selectedWeaponBase) {
         _selectedWeaponBase->OnEndUse();
         _selectedWeaponBase->OnBulletCountChange.Remove({this, &SpellCollector::OnMainBulletCountChange});

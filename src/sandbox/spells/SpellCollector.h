@@ -71,8 +71,8 @@ private:
     const SpellsConfig& Config();
 
     void Select(std::shared_ptr<const SpellData> spell);
-    void ReplaceMainWeapon(std::shared_ptr<const SpellData> spell);
-    void ActivateSpell(std::shared_ptr<const SpellData> spell);
+    void ReplaceMainWeapon(const std::shared_ptr<const SpellData>& spell);
+    void ActivateSpell(const std::shared_ptr<const SpellData>& spell);
     WeaponBase& CreateWeapon(const std::shared_ptr<const SpellData>& spell);
     void ApplySynergy(WeaponBase& weapon, PickupType type);
     void DropSpell(bool isSilent);

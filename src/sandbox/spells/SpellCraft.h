@@ -35,6 +35,7 @@ public:
     int SpellIndex = 0;
 };
 
+/// How a spell is made: the recipe its mode gives, expanded down to the elements it takes.
 class SpellCraft {
 public:
     static void Describe(TypeBuilder<SpellCraft>& type);

@@ -38,7 +38,7 @@ void SimpleProjectile::DealDamage(Damageable& damageable) {
     damageable.DealDamage(_damage, Team, {std::make_shared<RepulsionParameter>(direction, Stat().RagdollVelocity())});
 }
 
-SceneObject* SimpleProjectile::CreateHitEffect(std::optional<Quaternion> rotation) {
+SceneObject* SimpleProjectile::CreateHitEffect(const std::optional<Quaternion>& rotation) {
     const Handle<Scene> scene = Owner().GetScene();
     if (!_hitTemplate || !scene || scene->IsUnloading() || World::Get().ActiveScene().IsUnloading()) {
         return nullptr;

@@ -25,7 +25,7 @@ protected:
 
     /// A copy of the hit effect where the projectile stands, at the top of the scene, turned as the projectile is
     /// or as given. None without a template, or while the scene is being torn down.
-    SceneObject* CreateHitEffect(std::optional<Quaternion> rotation = {});
+    SceneObject* CreateHitEffect(const std::optional<Quaternion>& rotation = {});
 
     void OnDestroy() override;
 

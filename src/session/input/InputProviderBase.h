@@ -51,7 +51,7 @@ protected:
         }
     }
 
-    void SetValue(T value) { _value = value; }
+    void SetValue(const T& value) { _value = value; }
     void SetPointerDown(bool isDown) { _isPointerDown = isDown; }
 
 private:

@@ -33,7 +33,7 @@ int LevelManager::LevelIndex() {
     if (!_state->levelIndex) {
         _state->levelIndex = SaveManager::Load(LevelIndexKey, 0);
     }
-    return *_state->levelIndex;
+    return _state->levelIndex.value();
 }
 
 void LevelManager::SetLevelIndex(int index) {

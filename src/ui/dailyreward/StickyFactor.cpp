@@ -93,7 +93,7 @@ bool StickyFactorPopup::CanEarn() {
     if (!*_canEarn) {
         *_canEarn = SaveManager::Load<int>(PREFS_CAN_EARN_KEY, 1) == 1;
     }
-    return **_canEarn;
+    return _canEarn->value();
 }
 
 void StickyFactorPopup::SetCanEarn(bool canEarn) {
@@ -106,11 +106,11 @@ void StickyFactorPopup::RequestToResetBlocker() {
     if (!*_realTimeTimer) {
         _realTimeTimer->emplace(std::string(PREFS_TIMER_KEY), config->DelayBetweenNextRewardInSeconds());
     }
-    if (!(*_realTimeTimer)->IsTimeOut()) {
+    if (!_realTimeTimer->value().IsTimeOut()) {
         return;
     }
     SetCanEarn(true);
-    (*_realTimeTimer)->ResetTimerToNow();
+    _realTimeTimer->value().ResetTimerToNow();
     if (!config->Rewards()) {
         throw NullReferenceError("StickyFactorConfig has no Rewards");
     }

@@ -27,6 +27,7 @@ void EmojiConfig::Describe(TypeBuilder<EmojiConfig>& type) {
 
 std::vector<const IEmojiData*> EmojiConfig::GetAllEmojis() const {
     std::vector<const IEmojiData*> emojis;
+    emojis.reserve(_emojis.size());
     for (const auto& emoji : _emojis) {
         emojis.push_back(emoji ? static_cast<const IEmojiData*>(&*emoji) : nullptr);
     }

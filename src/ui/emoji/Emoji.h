@@ -58,6 +58,7 @@ private:
     std::vector<Asset<EmojiObject>> _emojis;
 };
 
+/// Looks emoji definitions up by key.
 class IEmojiService {
 public:
     virtual ~IEmojiService() = default;

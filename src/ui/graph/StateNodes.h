@@ -56,6 +56,7 @@ public:
     std::vector<std::string> InputNames() const override { return {"Input"}; }
 };
 
+/// Raises its key on the event channel, without an argument.
 class CustomEventInvokerState final : public EventInvokerState {
 public:
     static void Describe(TypeBuilder<CustomEventInvokerState>& type);
@@ -65,6 +66,7 @@ public:
     std::string EventKey;
 };
 
+/// Raises its game state on the event channel.
 class GameStatesInvokerState final : public EventInvokerState {
 public:
     static void Describe(TypeBuilder<GameStatesInvokerState>& type);
@@ -88,6 +90,7 @@ public:
     virtual void Subscribe(Selected selected, events::EventDisposal& container) = 0;
 };
 
+/// Listens for its key on the event channel.
 class VoidEventListenerState final : public EventListenerState {
 public:
     static void Describe(TypeBuilder<VoidEventListenerState>& type);
@@ -97,6 +100,7 @@ public:
     std::string EventKey;
 };
 
+/// Listens for its game state on the event channel.
 class GameStatesListenerState final : public EventListenerState {
 public:
     static void Describe(TypeBuilder<GameStatesListenerState>& type);

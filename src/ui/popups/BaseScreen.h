@@ -46,11 +46,11 @@ public:
             throw NullReferenceError("Popup With Name " + std::string(popupName) + " is not a " +
                                      TypeOf<T>().FullName());
         }
-        return Open(*original, onOpened, std::move(onCloseByDefault), skipBlackButton, needFast);
+        return Open(*original, std::move(onOpened), std::move(onCloseByDefault), skipBlackButton, needFast);
     }
 
     template <std::derived_from<Popup> T>
-    T& OpenPopup(const T& popupTemplate, OpenedCallback onOpened = {}, Callback onCloseByDefault = {},
+    T& OpenPopup(const T& popupTemplate, const OpenedCallback& onOpened = {}, Callback onCloseByDefault = {},
                  bool skipBlackButton = false, bool needFast = false) {
         return static_cast<T&>(
             InitAndShowPopup(popupTemplate, onOpened, std::move(onCloseByDefault), skipBlackButton, needFast));
@@ -74,7 +74,7 @@ private:
             bool needFast) {
         OpenedCallback opened;
         if (onOpened) {
-            opened = [onOpened](Popup& popup) { onOpened(static_cast<T&>(popup)); };
+            opened = [onOpened = std::move(onOpened)](Popup& popup) { onOpened(static_cast<T&>(popup)); };
         }
         return static_cast<T&>(
             InitAndShowPopup(original, opened, std::move(onCloseByDefault), skipBlackButton, needFast));

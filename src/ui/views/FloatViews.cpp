@@ -131,12 +131,14 @@ void TweenImageFillView::Describe(TypeBuilder<TweenImageFillView>& type) {
 
 void TweenImageFillView::SetValue(float value, float duration, Callback onComplete) {
     _fillingTween.Kill();
-    _fillingTween = TweenFill(*FillingImage, value, duration).WithEase(_ease).Then({this, [this, value, onComplete] {
-                                                                                        OnValueChanged(value);
-                                                                                        if (onComplete) {
-                                                                                            onComplete();
-                                                                                        }
-                                                                                    }});
+    _fillingTween = TweenFill(*FillingImage, value, duration)
+                        .WithEase(_ease)
+                        .Then({this, [this, value, onComplete = std::move(onComplete)] {
+                                   OnValueChanged(value);
+                                   if (onComplete) {
+                                       onComplete();
+                                   }
+                               }});
 }
 
 void TweenImageFillView::SetValueInstantly(float value) {

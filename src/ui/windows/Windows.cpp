@@ -12,7 +12,7 @@ void WindowObject::Describe(TypeBuilder<WindowObject>& type) {
     type.Field("body", &WindowObject::body).Operation("Deactivate", &WindowObject::Deactivate);
 }
 
-void WindowObject::Activete(Delegate<void(WindowObject&)> endActiveAction, Callback close, bool hasEndAction) {
+void WindowObject::Activete(const Delegate<void(WindowObject&)>& endActiveAction, Callback close, bool hasEndAction) {
     closeAction = std::move(close);
     if (body) {
         body->SetActive(true);

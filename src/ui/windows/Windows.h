@@ -32,7 +32,7 @@ public:
     void Deactivate();
 
 protected:
-    virtual void Activete(Delegate<void(WindowObject&)> endActiveAction, Callback onClose, bool hasEndAction);
+    virtual void Activete(const Delegate<void(WindowObject&)>& endActiveAction, Callback onClose, bool hasEndAction);
 
     Handle<SceneObject> body;
     Callback closeAction;

@@ -74,6 +74,16 @@ TEST_F(QueryTest, ABoxCastIntoABufferKeepsTheNearestThatFit) {
     EXPECT_EQ(Summary({eight.begin(), eight.begin() + 2}), "Box 2.5, Mesh 17.5, ");
 }
 
+TEST_F(QueryTest, ARayCastIntoABufferKeepsTheNearestThatFit) {
+    Physics& physics = Physics::Get();
+    std::array<CastHit, 2> two;
+    ASSERT_EQ(physics.CastRayInto({}, two), 2U);
+    EXPECT_EQ(Summary({two.begin(), two.end()}), "Box 4.5, Zone 9.5, ");
+    std::array<CastHit, 8> eight;
+    ASSERT_EQ(physics.CastRayInto({{0.45f, 0.45f, 0}}, eight, 15), 2U);
+    EXPECT_EQ(Summary({eight.begin(), eight.begin() + 2}), "Box 4.5, Capsule 14.8, ");
+}
+
 TEST_F(QueryTest, QueriesSeeAMoveOrADestructionAtOnce) {
     Physics& physics = Physics::Get();
     _box->GetTransform().SetPosition({7, 0, 0});

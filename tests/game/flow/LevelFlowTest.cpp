@@ -164,6 +164,23 @@ TEST_F(LevelFlowTest, ARandomSetupDrawsAmongTheFiveCities) {
     EXPECT_THAT(names, ElementsAre("Level1", "Level2", "Level3", "Level4", "Level5"));
 }
 
+TEST_F(LevelFlowTest, TheHandlerNamesTheCityThatARandomSetupSpawned) {
+    _third = "Random";
+    Restart();
+    SaveManager::Save<int>("LevelProgression", 2);
+    SpawnGame();
+    Settle();
+    std::set<std::string> names;
+    for (int launch = 0; launch < 12; ++launch) {
+        _handler->LaunchNextLevel();
+        Settle();
+        ASSERT_TRUE(_game->GetCurrentLevel());
+        EXPECT_EQ(_handler->CurrentLevelName(), _game->GetCurrentLevel()->Owner().Name());
+        names.insert(_handler->CurrentLevelName());
+    }
+    EXPECT_GT(names.size(), 1U);
+}
+
 TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsReportedAndTheBaseStaysUsable) {
     SaveManager::Save<int>("LevelProgression", 1);
     WriteAsset("Levels/Level2", R"({"name": "Level2", "components": [{"type": "NoSuchThing"}]})");

@@ -5,9 +5,12 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/core/Application.h"
 #include "game/screens/PopupsManager.h"
+#include "platform/store/SqliteStorage.h"
 #include "presentation/sound/BackgroundMusic.h"
 #include "presentation/sound/SoundPlayer.h"
 #include "ui/popups/BaseScreen.h"
+
+#include <set>
 
 namespace fennick::game {
 namespace {
@@ -146,6 +149,62 @@ TEST_F(CityPopupsTest, ALossPaysLessAndMovesOnAsAWinDoes) {
     SpawnCity();
     EXPECT_TRUE(_start->IsActive()) << "the base, with progress and coins kept";
     EXPECT_EQ(Coins(), 20);
+}
+
+/// The real store, which keeps the keys of each commit that reaches it.
+class CommitLog final : public Storage {
+public:
+    explicit CommitLog(const std::filesystem::path& folder)
+        : _storage(std::make_shared<platform::SqliteStorage>(folder)) {}
+
+    StoredEntries ReadAll() override { return _storage->ReadAll(); }
+
+    void Write(const StoreChanges& changes) override {
+        _storage->Write(changes);
+        std::set<std::string> keys;
+        for (const auto& [key, value] : changes) {
+            keys.insert(key);
+        }
+        commits.push_back(std::move(keys));
+    }
+
+    std::vector<std::set<std::string>> commits;
+
+private:
+    std::shared_ptr<platform::SqliteStorage> _storage;
+};
+
+class CityPopupsOnTheStoreTest : public CityPopupsTest {
+protected:
+    CityPopupsOnTheStoreTest() { _storage = _commits; }
+
+    std::shared_ptr<CommitLog> _commits = std::make_shared<CommitLog>(DataFolder());
+};
+
+// A process killed between two commits must not keep a level's advance without its reward, or the reverse.
+TEST_F(CityPopupsOnTheStoreTest, AResultsRewardAndTheLevelsAdvanceAreOneCommit) {
+    OpenWin();
+    RunFor(1);
+    TapOn(*FindNamed("WinPopup")->FindChild("Panel")->FindChild("NextButton"));
+    Settle();
+    TapOn(*_start->FindChild("Go"));
+    Settle();
+    ASSERT_TRUE(_game->GetCurrentLevel());
+    OpenLose();
+    RunFor(1);
+    TapOn(*FindNamed("LosePopup")->FindChild("Panel")->FindChild("RestartButton"));
+    Settle();
+
+    int advances = 0;
+    for (const std::set<std::string>& keys : _commits->commits) {
+        const bool isAdvance = keys.contains("LevelProgression");
+        EXPECT_EQ(isAdvance, keys.contains("Currency.TestCoins")) << "a commit with only one of the two";
+        advances += isAdvance;
+    }
+    EXPECT_EQ(advances, 2);
+    const StoredEntries stored = _commits->ReadAll();
+    EXPECT_EQ(stored.at("LevelProgression"), StoredValue(std::int64_t{2}));
+    EXPECT_EQ(stored.at("Currency.TestCoins"), StoredValue(std::int64_t{70}));
 }
 
 TEST_F(CityPopupsTest, TheSettingsTogglesMuteAtOnceAndAfterARestart) {

@@ -328,13 +328,7 @@ protected:
 
     /// Taps the object at that path from the first object named by its first step.
     void TapNamed(std::string_view path) {
-        const std::size_t slash = std::min(path.find('/'), path.size());
-        Handle<SceneObject> object = FindNamed(path.substr(0, slash));
-        for (std::string_view rest = path.substr(std::min(slash + 1, path.size())); object && !rest.empty();) {
-            const std::size_t next = std::min(rest.find('/'), rest.size());
-            object = object->FindChild(rest.substr(0, next));
-            rest.remove_prefix(std::min(next + 1, rest.size()));
-        }
+        const Handle<SceneObject> object = FindPath(path);
         ASSERT_TRUE(object) << path;
         TapOn(*object);
     }

@@ -34,13 +34,7 @@ protected:
     }
 
     static Text& Label(SkillButton& button, std::string_view path) {
-        Handle<SceneObject> object = button.Owner();
-        while (!path.empty()) {
-            const std::size_t slash = std::min(path.find('/'), path.size());
-            object = object->FindChild(path.substr(0, slash));
-            path.remove_prefix(std::min(slash + 1, path.size()));
-        }
-        return object->Require<Text>();
+        return FindBelow(button.Owner(), path)->Require<Text>();
     }
 
     static bool IsInteractable(const SkillButton& button) { return button.Owner().Require<Button>().IsInteractable(); }

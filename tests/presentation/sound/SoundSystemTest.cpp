@@ -10,6 +10,7 @@
 #include "presentation/sound/SoundFx.h"
 #include "presentation/sound/SoundPlayer.h"
 #include "support/EngineTest.h"
+#include "support/SoundEar.h"
 
 namespace fennick::presentation {
 namespace {
@@ -48,18 +49,6 @@ protected:
     }
 
     static std::vector<Handle<SoundFx>> Effects() { return World::Get().FindAll<SoundFx>(); }
-
-    /// What each sounding effect plays, by clip name.
-    static std::vector<std::string> Sounding() {
-        std::vector<std::string> names;
-        for (const Handle<SoundFx>& fx : Effects()) {
-            const AudioSource& source = *fx->GetAudioSource();
-            if (source.IsPlaying()) {
-                names.push_back(source.Clip()->Name());
-            }
-        }
-        return names;
-    }
 
     /// Steps until no effect is left, and gives the number of frames.
     int FramesUntilGone() {

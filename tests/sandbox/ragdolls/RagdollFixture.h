@@ -11,12 +11,7 @@ class RagdollFixture : public SandboxFixture {
 protected:
     /// The object at a path of names, "Arm/Hand", below `root`.
     static SceneObject& Below(SceneObject& root, std::string_view path) {
-        Handle<SceneObject> object = root;
-        for (std::string_view rest = path; object && !rest.empty();) {
-            const std::size_t slash = rest.find('/');
-            object = object->FindChild(rest.substr(0, slash));
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        }
+        const Handle<SceneObject> object = FindBelow(root, path);
         if (!object) {
             throw std::out_of_range(fmt::format("nothing at {} below {}", path, root.Name()));
         }

@@ -11,6 +11,7 @@
 #include "persistence/stats/PlayerStats.h"
 #include "presentation/sound/SoundFx.h"
 #include "session/levels/LevelManager.h"
+#include "support/SoundEar.h"
 
 namespace fennick::session {
 namespace {
@@ -69,21 +70,7 @@ protected:
 
     std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
 
-    void SpawnSoundSystem() {
-        Spawn(R"({"components": [{"type": "SoundSystem", "_template": "Templates/Sound/SoundFx",
-                                  "_library": {"asset": "Configs/SoundConfig"}}]})");
-    }
-
-    /// The clips that sound now.
-    static std::vector<std::string> Sounding() {
-        std::vector<std::string> names;
-        for (const Handle<presentation::SoundFx>& fx : World::Get().FindAll<presentation::SoundFx>()) {
-            if (fx->GetAudioSource()->IsPlaying()) {
-                names.push_back(fx->GetAudioSource()->Clip()->Name());
-            }
-        }
-        return names;
-    }
+    void SpawnSoundSystem() { Spawn(ShippedSoundSystem); }
 
     static GameStateHandler& States() { return GameLogic::Instance().States(); }
     static meta::Currency& Coins() { return Assets::Get().Load<meta::Currency>("Coins"); }

@@ -74,15 +74,7 @@ protected:
         return found;
     }
 
-    static SceneObject& Named(std::string_view path) {
-        SceneObject* object = &Found<SkinsPopup>()->Owner();
-        while (!path.empty()) {
-            const std::size_t end = std::min(path.find('/'), path.size());
-            object = object->FindChild(path.substr(0, end)).Get();
-            path.remove_prefix(std::min(end + 1, path.size()));
-        }
-        return *object;
-    }
+    static SceneObject& Named(std::string_view path) { return *FindBelow(Found<SkinsPopup>()->Owner(), path); }
 
     /// The middle of the object on the screen.
     static Vector2 Middle(const SceneObject& object) {

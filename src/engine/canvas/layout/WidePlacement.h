@@ -14,8 +14,6 @@ class WidePlacement final : public CanvasPart {
 public:
     static void Describe(TypeBuilder<WidePlacement>& type);
 
-    bool IsWide() const { return _isWide; }
-
 private:
     void OnEnable() override { Arrange(); }
     void Arrange() override;

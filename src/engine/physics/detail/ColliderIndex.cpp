@@ -1,5 +1,6 @@
 #include "engine/physics/detail/ColliderIndex.h"
 
+#include "engine/core/Profiler.h"
 #include "engine/physics/detail/Shapes.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,18 +17,21 @@ btDbvtVolume VolumeOf(const ColliderProxy& proxy) {
 } // namespace
 
 void ColliderTree::Insert(ColliderProxy& proxy) {
+    const Profiled profiled(Spent::Physics);
     proxy.leaf = _tree.insert(VolumeOf(proxy), &proxy);
     // Colliders tend to come in rows, which would make a list of the tree.
     _tree.optimizeIncremental(1);
 }
 
 void ColliderTree::Update(ColliderProxy& proxy) {
+    const Profiled profiled(Spent::Physics);
     btDbvtVolume volume = VolumeOf(proxy);
     _tree.update(proxy.leaf, volume, Leeway);
 }
 
 void ColliderTree::Remove(ColliderProxy& proxy) {
     if (proxy.leaf) {
+        const Profiled profiled(Spent::Physics);
         _tree.remove(std::exchange(proxy.leaf, nullptr));
     }
 }

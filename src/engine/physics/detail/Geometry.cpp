@@ -1,5 +1,7 @@
 #include "engine/physics/detail/Geometry.h"
 
+#include "engine/core/Profiler.h"
+
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -29,6 +31,7 @@ SurfaceHit Gap(const PlacedShape& a, const PlacedShape& b) {
                 glm::distance(center, nearest) - a.shape.getMargin()};
     }
     // This measures between the shapes without their margins; a sphere or capsule is all margin.
+    const Profiled profiled(Spent::Physics);
     btGjkEpaSolver2::sResults cores;
     if (!btGjkEpaSolver2::Distance(&AsConvex(a), a.pose, &AsConvex(b), b.pose, btVector3(1, 0, 0), cores)) {
         return {};
@@ -57,6 +60,7 @@ void ForEachConvex(const PlacedShape& placed, const Bounds& region, Visit visit)
         const btTransform& pose;
         Visit& visit;
     } triangles(placed.pose, visit);
+    const Profiled profiled(Spent::Physics);
     btVector3 min;
     btVector3 max;
     btTransformAabb(ToBullet(region.min), ToBullet(region.max), 0, placed.pose.inverse(), min, max);
@@ -105,6 +109,7 @@ std::optional<SurfaceHit> TraceTriangles(const Ray& ray, float reach, const Plac
     }
     const btTransform from = ToBullet(Pose{ray.At(stretch->enter)});
     const btTransform to = ToBullet(Pose{ray.At(stretch->leave)});
+    const Profiled profiled(Spent::Physics);
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
     btCollisionObject object;
     object.setWorldTransform(mesh.pose);

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/Solver.h"
 
+#include "engine/core/Profiler.h"
+
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <LinearMath/btTransformUtil.h>
 
@@ -63,6 +65,7 @@ void Solver::Follow(ColliderProxy& proxy, float seconds) {
             Rebuild(*proxy.body);
         } else if (proxy.IsSolid()) {
             proxy.obstacle = std::make_unique<Actor>(proxy);
+            const Profiled profiled(Spent::Physics);
             _world.addCollisionObject(proxy.obstacle.get(), proxy.obstacle->Layers(), proxy.obstacle->Touches());
             WakeAround(*proxy.obstacle);
         }
@@ -122,7 +125,10 @@ bool Solver::Step(float seconds, const Vector3& gravity) {
         }
 
         _world.getSolverInfo().m_timeStep = seconds;
-        _world.Advance(seconds);
+        {
+            const Profiled profiled(Spent::Physics);
+            _world.Advance(seconds);
+        }
 
         _hasWork = false;
         for (std::size_t i = 0; i < _dynamic.size(); ++i) {
@@ -166,6 +172,7 @@ void Solver::Push(ColliderProxy& proxy, float seconds) {
     WakeAround(obstacle);
     obstacle.setWorldTransform(proxy.pose);
     obstacle.setInterpolationWorldTransform(proxy.pose);
+    const Profiled profiled(Spent::Physics);
     _world.updateSingleAabb(&obstacle);
     WakeAround(obstacle);
 }
@@ -175,6 +182,7 @@ void Solver::Build(RigidBody& body) {
     _joints.Release(body);
     body.CurrentPose();
     body._actor = std::make_unique<Actor>(body);
+    const Profiled profiled(Spent::Physics);
     _world.addRigidBody(body._actor.get(), body._actor->Layers(), body._actor->Touches());
     _dynamic.push_back(body._actor.get());
     _hasWork = true;
@@ -184,6 +192,7 @@ void Solver::Withdraw(std::unique_ptr<Actor>& actor) {
     if (actor) {
         _hasWork = _hasWork || actor->IsDynamic();
         WakeAround(*actor);
+        const Profiled profiled(Spent::Physics);
         _world.removeCollisionObject(actor.get());
         actor.reset();
     }
@@ -204,6 +213,7 @@ void Solver::WakeAround(const Actor& actor) {
         const Actor& cause;
     } waker(*this, actor);
     if (!_dynamic.empty()) {
+        const Profiled profiled(Spent::Physics);
         const btBroadphaseProxy& proxy = *actor.getBroadphaseHandle();
         _broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
     }

@@ -25,6 +25,9 @@ public:
     void Wake(Actor& actor);
     Joints& GetJoints() { return _joints; }
 
+    /// The bodies and static obstacles in the simulated world.
+    std::size_t BodyCount() const { return static_cast<std::size_t>(_world.getNumCollisionObjects()); }
+
     /// False if nothing was awake, so the contacts are those of before.
     bool Step(float seconds, const Vector3& gravity);
 

@@ -33,19 +33,19 @@ void AddQuest::Give() {
 
 void WolfKiller::Describe(TypeBuilder<WolfKiller>& type) {
     type.Namespace(std::string(SamplesNamespace))
-        .Field("_KillBar", &WolfKiller::_KillBar)
+        .Field("_KillBar", &WolfKiller::_killBar)
         .Field("_wolfsKills", &WolfKiller::_wolfsKills)
         .Operation("KillWolf", &WolfKiller::KillWolf);
 }
 
 void WolfKiller::OnFirstFrame() {
-    SetText(_KillBar, fmt::format("{}", _wolfsKills));
+    SetText(_killBar, fmt::format("{}", _wolfsKills));
     persistence::VariableTracker::UpdateValue(KillsKey, 0);
 }
 
 void WolfKiller::KillWolf() {
     ++_wolfsKills;
-    SetText(_KillBar, fmt::format("{}", _wolfsKills));
+    SetText(_killBar, fmt::format("{}", _wolfsKills));
     persistence::VariableTracker::UpdateValue(KillsKey, _wolfsKills);
 }
 

@@ -37,7 +37,7 @@ public:
 private:
     void OnFirstFrame() override;
 
-    Handle<Text> _KillBar;
+    Handle<Text> _killBar;
     int _wolfsKills = 0;
 };
 

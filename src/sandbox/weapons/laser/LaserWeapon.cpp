@@ -88,9 +88,8 @@ Routine LaserWeapon::DamageLoop() {
 void LaserWeapon::ThrowDamage() {
     Aim();
     const Vector3 origin = GetTransform().Position();
-    std::vector<CastHit> hits = Physics::Get().CastRayAll({origin, _direction});
-    hits.resize(std::min(hits.size(), MaxHits));
-    for (const CastHit& hit : hits) {
+    const std::size_t count = Physics::Get().CastRayInto({origin, _direction}, _hits);
+    for (const CastHit& hit : std::span(_hits).first(count)) {
         const Handle<Damageable> damageable = hit.collider->Owner().Find<Damageable>();
         if (!damageable) {
             continue;

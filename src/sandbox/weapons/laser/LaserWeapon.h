@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "sandbox/weapons/WeaponBase.h"
+
+#include <array>
 
 namespace fennick::sandbox {
 
@@ -45,6 +48,8 @@ private:
     std::vector<Handle<LineRenderer>> _lineRenderers;
     Handle<Transform> _endPoint;
     Vector3 _direction = Axis::Forward;
+    /// Kept between shots, so that a shot allocates nothing.
+    std::array<CastHit, MaxHits> _hits;
     RoutineHandle _damageRoutine;
 };
 

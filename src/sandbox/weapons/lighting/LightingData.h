@@ -6,6 +6,7 @@ namespace fennick::sandbox {
 
 inline constexpr const char* LightingNamespace = "Halvorn.Weapons.Lighting";
 
+/// The bolt's figures at one level of the spell.
 class LightingStat final : public StatBase {
 public:
     static void Describe(TypeBuilder<LightingStat>& type);

@@ -6,6 +6,7 @@ namespace fennick::sandbox {
 
 inline constexpr const char* MeteorNamespace = "Halvorn.Weapons.Meteor";
 
+/// The meteor's figures at one level of the spell.
 class MeteorStats final : public StatBase {
 public:
     static void Describe(TypeBuilder<MeteorStats>& type);
