@@ -13,7 +13,7 @@ namespace fennick::platform {
 /// Writes go through one connection that stays open, into a write-ahead log that a commit hands to the system without
 /// waiting for the disk. So a commit outlives the process however it ends, `kill -9` included; a power loss may take
 /// the last commits with it, but never leaves the file damaged. Closing folds the log into the file and goes back to
-/// a rollback journal, because a file that has a log can only be read where the log can be made.
+/// a rollback journal: a file kept in the log's mode can be read only where its log can be made.
 class SqliteStorage final : public Storage {
 public:
     /// Throws a `PlatformError` if another copy of the game has the folder.
