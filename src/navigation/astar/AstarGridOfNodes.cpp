@@ -94,18 +94,7 @@ void AstarGridOfNodes::Probe() {
 
 std::vector<AstarNode*> AstarGridOfNodes::GetNeighboringNodes(const AstarNode& _neighborNode) {
     std::vector<AstarNode*> neighbors;
-    if (!isGridGenerated) {
-        return neighbors;
-    }
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const int x = _neighborNode.gridPosX + dx;
-            const int y = _neighborNode.gridPosY + dy;
-            if ((dx != 0 || dy != 0) && x >= 0 && x < gridSizeX && y >= 0 && y < gridSizeY) {
-                neighbors.push_back(&nodeArray[x][y]);
-            }
-        }
-    }
+    ForEachNeighbor(_neighborNode, [&](AstarNode& neighbor) { neighbors.push_back(&neighbor); });
     return neighbors;
 }
 

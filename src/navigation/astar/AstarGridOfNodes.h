@@ -25,6 +25,10 @@ public:
     /// The up to eight nodes around it, walkable or not.
     std::vector<AstarNode*> GetNeighboringNodes(const AstarNode& _neighborNode);
 
+    /// Calls `visit` with each node that `GetNeighboringNodes` lists, in its order, and makes no list.
+    template <class Visit>
+    void ForEachNeighbor(const AstarNode& node, Visit&& visit);
+
     /// A free node's centre at a random point within `searchRadius` of `center`, after at most `maxAttempt` draws.
     bool TryGetAvailablePosInArea(const Vector3& center, float searchRadius, Vector3& result, int maxAttempt = 100);
 
@@ -45,8 +49,8 @@ public:
     int GridSizeX() const { return gridSizeX; }
     int GridSizeY() const { return gridSizeY; }
 
-    /// For the drawing of the last path found.
-    void SetFinalPath(NodeList path) { finalPath = std::move(path); }
+    /// For the drawing of the last path found. A copy, so that the list's room serves the next path too.
+    void SetFinalPath(const NodeList& path) { finalPath = path; }
 
 private:
     void OnEnable() override;
@@ -74,5 +78,21 @@ private:
     /// Deactivating the object ends it, and the next enabling builds afresh.
     RoutineHandle _build;
 };
+
+template <class Visit>
+void AstarGridOfNodes::ForEachNeighbor(const AstarNode& node, Visit&& visit) {
+    if (!isGridGenerated) {
+        return;
+    }
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = node.gridPosX + dx;
+            const int y = node.gridPosY + dy;
+            if ((dx != 0 || dy != 0) && x >= 0 && x < gridSizeX && y >= 0 && y < gridSizeY) {
+                visit(nodeArray[x][y]);
+            }
+        }
+    }
+}
 
 } // namespace fennick::navigation

@@ -2,6 +2,8 @@
 
 #include "navigation/astar/AstarGridOfNodes.h"
 
+#include <cstdint>
+
 namespace fennick::navigation {
 
 /// Finds shortest paths over the grid on its object: eight ways from each node, a straight step costing 1 and a
@@ -19,10 +21,25 @@ public:
 private:
     void OnCreate() override;
 
+    /// Where a node stands in the search numbered `search`; a mark of an earlier search means neither list.
+    struct Mark {
+        std::uint32_t search = 0;
+        bool isClosed = false;
+    };
+
     std::vector<AstarNode*> GetFinalPath(AstarNode& a_StartingNode, AstarNode& a_EndNode);
     static int GetManhattenDistance(const AstarNode& _nodeA, const AstarNode& _nodeB);
 
+    /// Begins a search, with every node on neither list.
+    void ClearMarks();
+    Mark& MarkOf(const AstarNode& node);
+
     Handle<AstarGridOfNodes> gridOfNodes;
+
+    // Kept from one search to the next, so that a search allocates nothing but the path it returns.
+    std::vector<AstarNode*> _open;
+    std::vector<Mark> _marks;
+    std::uint32_t _search = 0;
 };
 
 } // namespace fennick::navigation

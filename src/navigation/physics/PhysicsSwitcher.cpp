@@ -43,6 +43,7 @@ void PhysicsSwitcher::OnEnable() {
     SetPhysicsEnabled(isPhysicsEnabled, true);
     // Leaves the trigger flag as the mode set it, unless solidity has changed.
     SetIsSolid(isSolid, false);
+    KeepCountingDown();
 }
 
 void PhysicsSwitcher::OnFirstFrame() {
@@ -51,15 +52,21 @@ void PhysicsSwitcher::OnFirstFrame() {
     }
 }
 
-void PhysicsSwitcher::OnUpdate() {
-    if (!isNeedAutodisable || !autodisableTimer) {
-        return;
+void PhysicsSwitcher::KeepCountingDown() {
+    if (isNeedAutodisable && IsLive() && !_countdown.IsRunning()) {
+        _countdown = StartRoutine(CountDown(), RoutineLife::WhileEnabled);
     }
-    autodisableTimer->Update(Time::Get().Delta());
-    if (autodisableTimer->IsFinish()) {
-        SetPhysicsEnabled(false, false);
-        isNeedAutodisable = false;
-        autodisableTimer->Reload();
+}
+
+Routine PhysicsSwitcher::CountDown() {
+    while (isNeedAutodisable) {
+        co_await NextFrame();
+        autodisableTimer->Update(Time::Get().Delta());
+        if (autodisableTimer->IsFinish()) {
+            SetPhysicsEnabled(false, false);
+            isNeedAutodisable = false;
+            autodisableTimer->Reload();
+        }
     }
 }
 
@@ -105,6 +112,11 @@ void PhysicsSwitcher::SetAutodisableEnabled(bool _b) {
         autodisableTimer.emplace(autodisableTime);
     }
     autodisableTimer->Reload();
+    if (_b) {
+        KeepCountingDown();
+    } else {
+        _countdown.Stop();
+    }
 }
 
 void PhysicsSwitcher::HoldStill() const {

@@ -42,10 +42,13 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnUpdate() override;
     void OnDestroy() override { DisableRotateTween(); }
 
     void HoldStill() const;
+
+    /// Runs the countdown while it is armed and the component is live, and nothing at all otherwise.
+    void KeepCountingDown();
+    Routine CountDown();
 
     Handle<RigidBody> rb;
     Handle<Collider> col;
@@ -66,6 +69,8 @@ private:
     float initAngularDrag = 0;
     bool isNeedAutodisable = false;
     std::optional<foundation::Timer> autodisableTimer;
+    /// Lives while enabled, as an update would; its timer keeps what is left across a disabling.
+    RoutineHandle _countdown;
     Tween rbRotateTween;
 };
 

@@ -65,6 +65,14 @@ void Database::Run(const char* sql, std::initializer_list<StoredValue> parameter
     Check(result);
 }
 
+bool Database::IsInTransaction() const {
+    return sqlite3_get_autocommit(_connection.get()) == 0;
+}
+
+void Database::KeepLogOnClose() {
+    Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         throw DatabaseError(_file.string() + ": " + sqlite3_errmsg(_connection.get()), result == SQLITE_BUSY);

@@ -36,6 +36,12 @@ public:
     void Run(const char* sql, std::initializer_list<StoredValue> parameters = {},
              const std::function<void(Row)>& onRow = {});
 
+    /// Between a `BEGIN` and the `COMMIT` or `ROLLBACK` that ends it, or the failure that does.
+    bool IsInTransaction() const;
+
+    /// Closing leaves a write-ahead log as it is, where the last connection would otherwise fold it into the file.
+    void KeepLogOnClose();
+
 private:
     void Check(int result) const;
 

@@ -7,6 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+
 namespace fennick::platform {
 namespace {
 
@@ -21,12 +24,17 @@ bool MayWrite(const fs::path& path) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-fs::path JournalOf(const fs::path& file) {
-    return file.native() + "-journal";
+/// What SQLite may keep beside a file: a rollback journal, or a write-ahead log with its index.
+constexpr std::array CompanionSuffixes = {"-journal", "-wal", "-shm"};
+
+fs::path CompanionOf(const fs::path& file, const char* suffix) {
+    return file.native() + suffix;
 }
 
 StoredEntries ReadEntries(const fs::path& file) {
     Database database(file);
+    // A damaged file is moved aside with its log as it found them.
+    database.KeepLogOnClose();
     database.Run("PRAGMA busy_timeout = 1000");
     database.Run("PRAGMA integrity_check(1)", {}, [&](Database::Row verdict) {
         if (verdict[0] != StoredValue("ok")) {
@@ -68,7 +76,12 @@ SqliteStorage::SqliteStorage(fs::path dataFolder) : _folder(std::move(dataFolder
     }
 }
 
+SqliteStorage::~SqliteStorage() {
+    Disconnect();
+}
+
 StoredEntries SqliteStorage::ReadAll() {
+    Disconnect();
     if (_isUnseen) {
         return {};
     }
@@ -94,18 +107,52 @@ void SqliteStorage::Write(const StoreChanges& changes) {
     if (_isUnseen) {
         MoveAside();
     }
-    // A connection for each commit: one that found the folder read-only would never try to write again.
-    Database database(_file);
-    database.Run("BEGIN IMMEDIATE");
-    database.Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
-    for (const auto& [key, value] : changes) {
-        if (value) {
-            database.Run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {key, *value});
-        } else {
-            database.Run("DELETE FROM entries WHERE key = ?", {key});
+    try {
+        Database& database = Connection();
+        database.Run("BEGIN IMMEDIATE");
+        database.Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                database.Run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {key, *value});
+            } else {
+                database.Run("DELETE FROM entries WHERE key = ?", {key});
+            }
+        }
+        database.Run("COMMIT");
+    } catch (...) {
+        // The next try opens afresh: a connection that found the file or folder read-only would never write again.
+        Disconnect();
+        throw;
+    }
+}
+
+Database& SqliteStorage::Connection() {
+    if (!_connection) {
+        Database& database = _connection.emplace(_file);
+        bool isLogged = false;
+        database.Run("PRAGMA journal_mode = WAL", {},
+                     [&](Database::Row mode) { isLogged = mode[0] == StoredValue("wal"); });
+        // Only with the log is a commit that skips the disk's flush still whole after a crash.
+        if (isLogged) {
+            database.Run("PRAGMA synchronous = NORMAL");
         }
     }
-    database.Run("COMMIT");
+    return *_connection;
+}
+
+void SqliteStorage::Disconnect() noexcept {
+    if (!_connection) {
+        return;
+    }
+    try {
+        if (_connection->IsInTransaction()) {
+            _connection->Run("ROLLBACK");
+        }
+        _connection->Run("PRAGMA journal_mode = DELETE");
+    } catch (...) {
+        // The file stays with its log, which the next open reads.
+    }
+    _connection.reset();
 }
 
 void SqliteStorage::LockFolder() {
@@ -116,14 +163,21 @@ void SqliteStorage::LockFolder() {
 }
 
 void SqliteStorage::MoveAside() {
+    const auto isFree = [](const fs::path& file) {
+        return !IsTaken(file) && std::ranges::none_of(CompanionSuffixes, [&](const char* suffix) {
+            return IsTaken(CompanionOf(file, suffix));
+        });
+    };
     if (IsTaken(_file)) {
         fs::path aside;
-        for (int number = 1; aside.empty() || IsTaken(aside) || IsTaken(JournalOf(aside)); ++number) {
+        for (int number = 1; aside.empty() || !isFree(aside); ++number) {
             aside = _folder / fmt::format("store.unreadable-{}.sqlite", number);
         }
         fs::rename(_file, aside);
-        if (IsTaken(JournalOf(_file))) {
-            fs::rename(JournalOf(_file), JournalOf(aside));
+        for (const char* suffix : CompanionSuffixes) {
+            if (IsTaken(CompanionOf(_file, suffix))) {
+                fs::rename(CompanionOf(_file, suffix), CompanionOf(aside, suffix));
+            }
         }
         Log::Warning("The old store is kept as {}", aside.string());
     }

@@ -2,6 +2,8 @@
 #include "navigation/NavigationTypes.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Lifecycle.h"
 #include "support/EngineTest.h"
 
 namespace fennick::navigation {
@@ -45,6 +47,40 @@ TEST_F(PhysicsSwitcherTest, PhysicsGoesOffASecondAfterEnablingAndBackOnForGood) 
     switcher.SetEnabled(true);
     RunFor(1.05);
     EXPECT_TRUE(body.IsKinematic());
+}
+
+TEST_F(PhysicsSwitcherTest, ACountdownHoldsWhileDisabledAndEndsWhenDisarmed) {
+    PhysicsSwitcher& switcher = Switcher(R"(, "isAutodisableOnStart": false)");
+    switcher.SetAutodisableEnabled(true);
+    RunFor(0.5);
+    switcher.SetEnabled(false);
+    RunFor(2);
+    switcher.SetEnabled(true);
+    RunFor(0.4);
+    EXPECT_TRUE(switcher.GetIsPhysicsEnabled());
+    RunFor(0.2);
+    EXPECT_FALSE(switcher.GetIsPhysicsEnabled());
+
+    switcher.SetPhysicsEnabled(true);
+    switcher.SetAutodisableEnabled(true);
+    RunFor(0.5);
+    switcher.SetAutodisableEnabled(false);
+    RunFor(1);
+    EXPECT_TRUE(switcher.GetIsPhysicsEnabled());
+}
+
+TEST_F(PhysicsSwitcherTest, OnlyARunningCountdownCostsAnythingEachFrame) {
+    Step();
+    const std::size_t updates = Lifecycle::Get().ListedCount(FrameHook::Update);
+    const std::size_t routines = RoutineScheduler::Get().RunningCount();
+    Switcher(R"(, "isAutodisableOnStart": false)");
+    const PhysicsSwitcher& armed = Switcher();
+    Step(2);
+    EXPECT_EQ(Lifecycle::Get().ListedCount(FrameHook::Update), updates);
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), routines + 1);
+    RunFor(1);
+    EXPECT_FALSE(armed.GetIsPhysicsEnabled());
+    EXPECT_EQ(RoutineScheduler::Get().RunningCount(), routines);
 }
 
 TEST_F(PhysicsSwitcherTest, AStartWithPhysicsOffIsAKinematicTrigger) {

@@ -58,6 +58,18 @@ private:
     void (*_formerHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// What a game killed right after a commit leaves behind: the commit only in the file's write-ahead log.
+void CommitAndLeaveTheLog(const fs::path& file, int coins) {
+    Database database(file);
+    database.KeepLogOnClose();
+    database.Run("PRAGMA journal_mode = WAL");
+    database.Run("INSERT OR REPLACE INTO entries(key, value) VALUES('coins', ?)", {std::int64_t{coins}});
+}
+
+fs::path LogOf(const fs::path& file) {
+    return file.native() + "-wal";
+}
+
 class SqliteStorageTest : public EngineTest {
 protected:
     void Configure(EngineOptions& options) override {
@@ -150,6 +162,40 @@ TEST_F(SqliteStorageTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
     for (int number = 0; const std::string& bytes : unreadable) {
         EXPECT_TRUE(ReadFile(Folder() / fmt::format("store.unreadable-{}.sqlite", ++number)) == bytes) << number;
     }
+}
+
+TEST_F(SqliteStorageTest, ADamagedStoreIsMovedAsideTogetherWithItsLog) {
+    Store().SetString("long", std::string(20'000, 'x'));
+    Quit();
+    CommitAndLeaveTheLog(File(), 6);
+    // The last page holds the end of the long value, which the log does not cover.
+    std::string bytes = ReadFile(File());
+    bytes.replace(bytes.size() - 4096, 4096, 4096, '\xff');
+    WriteFile(File(), bytes);
+    const std::string log = ReadFile(LogOf(File()));
+
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("starts afresh")));
+    EXPECT_FALSE(Store().HasKey("coins"));
+    const fs::path aside = Folder() / "store.unreadable-1.sqlite";
+    EXPECT_TRUE(ReadFile(aside) == bytes);
+    EXPECT_TRUE(ReadFile(LogOf(aside)) == log);
+
+    Store().SetInt("coins", 1);
+    Restart();
+    EXPECT_EQ(Store().GetInt("coins"), 1);
+    EXPECT_FALSE(Store().HasKey("long"));
+}
+
+TEST_F(SqliteStorageTest, AStoreThatAKilledGameLeftWithItsLogIsReadFromAReadOnlyFolder) {
+    Store().SetInt("coins", 5);
+    Quit();
+    CommitAndLeaveTheLog(File(), 6);
+    const OrdinaryUser user(DataFolder().parent_path());
+    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    Restart();
+    EXPECT_EQ(Store().GetInt("coins"), 6);
+    fs::permissions(Folder(), fs::perms::owner_all);
 }
 
 TEST_F(SqliteStorageTest, AStoreThatAnotherProgramHasLockedIsLeftAlone) {
