@@ -31,7 +31,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    // The log goes to standard error as it is; an error in it fails the run.
+    // Warnings and errors go to standard error, the information lines the game writes while loading would drown the
+    // report; an error in the log fails the run.
+    fennick::Log::SetConsoleLevel(fennick::LogLevel::Warning);
     std::atomic<int> errors = 0;
     const fennick::LogTap tap(
         [&](const fennick::LogEntry& entry) { errors += entry.level >= fennick::LogLevel::Error ? 1 : 0; });

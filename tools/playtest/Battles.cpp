@@ -231,6 +231,264 @@ std::string BattleReport::ToJson() const {
            figures.ToJson() + "}";
 }
 
+namespace {
+
+/// One run of battles on a booted game: the listeners that open each battle, one frame's step, and each
+/// battle's bookkeeping once it has ended.
+class BattleRun {
+public:
+    BattleRun(const BattleOptions& options, const std::function<void(const BattleReport&)>& report,
+              const std::atomic<int>& errors, Engine& engine, platform::Window& window, SimulatedClock& clock,
+              platform::GlDisplay& display)
+        : _options(options),
+          _report(report),
+          _errors(errors),
+          _engine(engine),
+          _window(window),
+          _clock(clock),
+          _display(display),
+          _player(Player::Make(options.player, options.seed, options.skipped)),
+          _shots(options.shotFolder) {
+        Listen();
+        _shots.Ask("loading", 0.1);
+    }
+
+    [[nodiscard]] bool IsDone() const { return _finished >= _options.battles; }
+
+    /// Plays one frame; false when the run has to stop, the game having failed or got stuck.
+    bool Step() {
+        const double time = Now();
+        Look(time);
+        if (IsStuck(time)) {
+            return false;
+        }
+        Frame(time);
+        if (_battle && _battle->result.empty()) {
+            Keep();
+        }
+        if (_battle && !_battle->result.empty() && _objectsAtBase && IsBaseSettled()) {
+            Finish();
+        }
+        return true;
+    }
+
+    /// The screenshots asked for at the end, such as the base's, come a moment later.
+    void TakeLastShots() {
+        for (const double end = Now() + 2; _shots.IsWaiting() && Now() < end;) {
+            const bool takesShot = _shots.IsDue(Now() + FrameSeconds);
+            _display.SetWantsFrame(takesShot);
+            _clock.Advance(FrameSeconds);
+            _engine.RunFrame(FrameSeconds);
+            if (takesShot) {
+                _shots.Take(_window, Now());
+            }
+        }
+    }
+
+private:
+    // The game's own announcements say where the run is; the player never hears them.
+    // Waits and limits go by the unscaled clock, which runs on while the game is paused.
+    static double Now() { return Time::Get().UnscaledNow(); }
+
+    static bool IsLoading() {
+        const Handle<game::Game> game = game::Game::Instance();
+        return !game || game->GetLevelsHandler().IsLoading();
+    }
+
+    void Listen() {
+        _listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [this] {
+            _battle =
+                Battle{.index = _finished, .startedAt = Time::Get().Now(), .errorsAtStart = _errors, .coins = Coins()};
+            _lastCoins = _battle->coins;
+            if (const Handle<game::Game> game = game::Game::Instance()) {
+                _battle->level = game->GetLevelsHandler().CurrentLevelName();
+            }
+            // The monster comes in two seconds into the cut scene, and roars a moment later.
+            _shots.Ask(fmt::format("cutscene-{}", _finished + 1), Now() + 3);
+        }));
+        _listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [this] {
+            _shots.Ask(fmt::format("battle-{}", _finished + 1), Now() + 10);
+            if (_battle) {
+                _battle->cutSceneEndedAt = Now();
+            }
+        }));
+        _listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [this] {
+            _objectsAtBase = Census::CountObjects();
+            _baseLoadedAt = Time::Get().Now();
+            _baseLoadedAtUnscaled = Now();
+            _shots.Ask("base", Now() + 1);
+        }));
+        for (const SkillEnum skill : AllSkills) {
+            _listeners.push_back(EventManager::Add(skill, [this, skill] {
+                if (_battle && _battle->result.empty()) {
+                    ++_battle->skills[skill];
+                }
+            }));
+        }
+    }
+
+    void Look(double time) {
+        // Between the base's arrival and the battle's line the player keeps still, so that the count is of what the
+        // battle left and not of what a tap has just opened.
+        const bool isCounting = _battle && !_battle->result.empty() && _objectsAtBase;
+        if (time < _nextLookAt || isCounting) {
+            return;
+        }
+        _nextLookAt = time + _player->LookInterval();
+        View view{.now = time, .screen = Vector2(Screen::Get().Size()), .widgets = ReadInterface()};
+        if (std::ranges::any_of(view.widgets, &Widget::IsTappable)) {
+            _lastTappableAt = time;
+        }
+        if (_player->WatchesTheScene()) {
+            if (const auto centre = MonsterCentre()) {
+                view.monster = OnScreen(*centre);
+            }
+        }
+        view.hand = FindShown("/Hand");
+        if (view.hand) {
+            _shots.Ask("tutorial", time + 0.1);
+        }
+        if (IsShown("WinPopup") || IsShown("LosePopup")) {
+            _shots.Ask(fmt::format("result-{}", _finished + 1), time + 0.5);
+        }
+        view.scope = FindShown("SniperScope/Visual/Scope");
+        if (view.scope) {
+            _shots.Ask(fmt::format("scope-{}", _finished + 1), time + 0.1);
+        }
+        if (const auto tap = _player->Act(view)) {
+            Input::Get().Post(MouseButtonEvent{*tap, true});
+            Input::Get().Post(MouseButtonEvent{*tap, false});
+        }
+    }
+
+    bool IsStuck(double time) {
+        std::string stuck;
+        if (time - _lastFinishAt > _options.battleLimit) {
+            stuck = fmt::format("no battle finished in {} s of game time", _options.battleLimit);
+        } else if (time - _lastTappableAt > _options.stillLimit) {
+            stuck = fmt::format("nothing could be tapped for {} s of game time", _options.stillLimit);
+        }
+        if (stuck.empty()) {
+            return false;
+        }
+        Log::Error("Stuck: {}. The screen shows {}", stuck, DescribeInterface());
+        if (!_options.shotFolder.empty()) {
+            _display.SetWantsFrame(true);
+            _clock.Advance(FrameSeconds);
+            _engine.RunFrame(FrameSeconds);
+            create_directories(_options.shotFolder);
+            SaveScreenshot(_window, _options.shotFolder / "stuck.png");
+        }
+        return true;
+    }
+
+    void Frame(double time) {
+        if (_options.stripInterval > 0 && _battle && _battle->cutSceneEndedAt && _battle->result.empty()) {
+            const double into = time - *_battle->cutSceneEndedAt;
+            const int frame = static_cast<int>(into / _options.stripInterval);
+            _shots.Ask(fmt::format("strip-{}-{:03}", _finished + 1, frame),
+                       *_battle->cutSceneEndedAt + frame * _options.stripInterval);
+        }
+
+        const bool takesShot = _shots.IsDue(time + FrameSeconds);
+        _window.PollEvents();
+        _display.SetWantsFrame(takesShot || _options.draws);
+        _clock.Advance(FrameSeconds);
+        const bool wasLoading = IsLoading();
+        _measures.BeginFrame();
+        _engine.RunFrame(FrameSeconds);
+        // The boot, before the game is up, is no level's; nor is the base's load after a battle's result.
+        _measures.EndFrame(wasLoading || IsLoading(), game::Game::Instance() && (!_battle || _battle->result.empty()),
+                           _display.Counts());
+        if (std::exchange(_isFirstFrame, false) && _options.started) {
+            _options.started(platform::MillisecondsSinceStart());
+        }
+        if (takesShot) {
+            _shots.Take(_window, Now());
+        }
+    }
+
+    /// Follows the coins spent while the battle lasts, and writes down its end once a result popup shows.
+    void Keep() {
+        const int coins = Coins();
+        _battle->coinsSpent += std::max(0, _lastCoins - coins);
+        _lastCoins = coins;
+        const bool isWon = !!World::Get().Find<game::WinPopup>();
+        if (!isWon && !World::Get().Find<game::LosePopup>()) {
+            return;
+        }
+        _battle->result = isWon ? "win" : "lose";
+        _battle->seconds = Time::Get().Now() - _battle->startedAt;
+        if (const Handle<game::Game> game = game::Game::Instance()) {
+            if (const Handle<game::Level> level = game->GetCurrentLevel()) {
+                _battle->monster = MonsterName(*level);
+                _battle->keys = static_cast<int>(level->KeyBuildings().size());
+                _battle->keysLost = static_cast<int>(
+                    std::ranges::count_if(level->KeyBuildings(), [](const Handle<game::Building>& key) {
+                        return !key || key->IsDestroyed();
+                    }));
+            }
+        }
+        _battle->state = HashOfWorld(_battle->result, _battle->seconds);
+        _objectsAtBase.reset();
+    }
+
+    bool IsBaseSettled() const {
+        return HasReached(Time::Get().Now() - _baseLoadedAt, Time::Get().PhysicsStep()) ||
+               HasReached(Now() - _baseLoadedAtUnscaled, 1);
+    }
+
+    void Finish() {
+        BattleReport line{.index = _battle->index,
+                          .level = _battle->level,
+                          .monster = _battle->monster,
+                          .result = _battle->result,
+                          .seconds = _battle->seconds,
+                          .keys = _battle->keys,
+                          .keysLost = _battle->keysLost,
+                          .coins = _battle->coins,
+                          .coinsSpent = _battle->coinsSpent,
+                          .errors = _errors - _battle->errorsAtStart,
+                          .census = Census::Take(),
+                          .state = _battle->state,
+                          .figures = _measures.Take()};
+        line.census.objects = *_objectsAtBase;
+        for (std::size_t i = 0; i < AllSkills.size(); ++i) {
+            line.skills.emplace_back(SkillNames[i], _battle->skills[AllSkills[i]]);
+        }
+        _report(line);
+        _battle.reset();
+        ++_finished;
+        _lastFinishAt = Now();
+    }
+
+    const BattleOptions& _options;
+    const std::function<void(const BattleReport&)>& _report;
+    const std::atomic<int>& _errors;
+    Engine& _engine;
+    platform::Window& _window;
+    SimulatedClock& _clock;
+    platform::GlDisplay& _display;
+    std::unique_ptr<Player> _player;
+    Measures _measures;
+    Shots _shots;
+    std::optional<Battle> _battle;
+    int _finished = 0;
+    double _lastFinishAt = 0;
+    double _lastTappableAt = 0;
+    double _nextLookAt = 0;
+    // Counted when the base says it is loaded, the level before it being gone by then.
+    std::optional<std::size_t> _objectsAtBase;
+    // The rest are counted once the physics has stepped with the base's bodies, or after a second if time stands still.
+    double _baseLoadedAt = 0;
+    double _baseLoadedAtUnscaled = 0;
+    int _lastCoins = 0;
+    bool _isFirstFrame = true;
+    std::vector<events::DisposeContainer> _listeners;
+};
+
+} // namespace
+
 bool PlayBattles(const BattleOptions& options, const std::function<void(const BattleReport&)>& report) {
     const platform::QuitSignals signals;
     std::atomic<int> errors = 0;
@@ -253,88 +511,8 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
     window.PollEvents();
     engine.Start();
 
-    const std::unique_ptr<Player> player = Player::Make(options.player, options.seed, options.skipped);
-    Measures measures;
-    const auto isLoading = [] {
-        const Handle<game::Game> game = game::Game::Instance();
-        return !game || game->GetLevelsHandler().IsLoading();
-    };
-    Shots shots(options.shotFolder);
-    std::optional<Battle> battle;
-    int finished = 0;
-    double lastFinishAt = 0;
-    double lastTappableAt = 0;
-    double nextLookAt = 0;
-    // Counted when the base says it is loaded, the level before it being gone by then.
-    std::optional<std::size_t> objectsAtBase;
-    // The rest are counted once the physics has stepped with the base's bodies, or after a second if time stands still.
-    double baseLoadedAt = 0;
-    double baseLoadedAtUnscaled = 0;
-    int lastCoins = 0;
-    bool isFirstFrame = true;
-
-    // The game's own announcements say where the run is; the player never hears them.
-    // Waits and limits go by the unscaled clock, which runs on while the game is paused.
-    const auto now = [] { return Time::Get().UnscaledNow(); };
-    const auto isBaseSettled = [&] {
-        return HasReached(Time::Get().Now() - baseLoadedAt, Time::Get().PhysicsStep()) ||
-               HasReached(now() - baseLoadedAtUnscaled, 1);
-    };
-    const auto finish = [&] {
-        BattleReport line{.index = battle->index,
-                          .level = battle->level,
-                          .monster = battle->monster,
-                          .result = battle->result,
-                          .seconds = battle->seconds,
-                          .keys = battle->keys,
-                          .keysLost = battle->keysLost,
-                          .coins = battle->coins,
-                          .coinsSpent = battle->coinsSpent,
-                          .errors = errors - battle->errorsAtStart,
-                          .census = Census::Take(),
-                          .state = battle->state,
-                          .figures = measures.Take()};
-        line.census.objects = *objectsAtBase;
-        for (std::size_t i = 0; i < AllSkills.size(); ++i) {
-            line.skills.emplace_back(SkillNames[i], battle->skills[AllSkills[i]]);
-        }
-        report(line);
-        battle.reset();
-        ++finished;
-        lastFinishAt = now();
-    };
-    std::vector<events::DisposeContainer> listeners;
-    listeners.push_back(EventManager::Add(LevelEnum::LevelLoaded, [&] {
-        battle = Battle{.index = finished, .startedAt = Time::Get().Now(), .errorsAtStart = errors, .coins = Coins()};
-        lastCoins = battle->coins;
-        if (const Handle<game::Game> game = game::Game::Instance()) {
-            battle->level = game->GetLevelsHandler().CurrentLevelName();
-        }
-        // The monster comes in two seconds into the cut scene, and roars a moment later.
-        shots.Ask(fmt::format("cutscene-{}", finished + 1), now() + 3);
-    }));
-    listeners.push_back(EventManager::Add(LevelEnum::CutSceneEnded, [&] {
-        shots.Ask(fmt::format("battle-{}", finished + 1), now() + 10);
-        if (battle) {
-            battle->cutSceneEndedAt = now();
-        }
-    }));
-    listeners.push_back(EventManager::Add(LevelEnum::BaseLoaded, [&] {
-        objectsAtBase = Census::CountObjects();
-        baseLoadedAt = Time::Get().Now();
-        baseLoadedAtUnscaled = now();
-        shots.Ask("base", now() + 1);
-    }));
-    for (const SkillEnum skill : AllSkills) {
-        listeners.push_back(EventManager::Add(skill, [&battle, skill] {
-            if (battle && battle->result.empty()) {
-                ++battle->skills[skill];
-            }
-        }));
-    }
-    shots.Ask("loading", 0.1);
-
-    while (finished < options.battles) {
+    BattleRun run(options, report, errors, engine, window, *clock, *display);
+    while (!run.IsDone()) {
         if (signals.WasReceived()) {
             throw std::runtime_error("The run was interrupted.");
         }
@@ -342,117 +520,11 @@ bool PlayBattles(const BattleOptions& options, const std::function<void(const Ba
         if (!Application::Get().Failure().empty()) {
             return false;
         }
-        const double time = now();
-
-        // Between the base's arrival and the battle's line the player keeps still, so that the count is of what the
-        // battle left and not of what a tap has just opened.
-        const bool isCounting = battle && !battle->result.empty() && objectsAtBase;
-        if (time >= nextLookAt && !isCounting) {
-            nextLookAt = time + player->LookInterval();
-            View view{.now = time, .screen = Vector2(Screen::Get().Size()), .widgets = ReadInterface()};
-            if (std::ranges::any_of(view.widgets, &Widget::IsTappable)) {
-                lastTappableAt = time;
-            }
-            if (player->WatchesTheScene()) {
-                if (const auto centre = MonsterCentre()) {
-                    view.monster = OnScreen(*centre);
-                }
-            }
-            view.hand = FindShown("/Hand");
-            if (view.hand) {
-                shots.Ask("tutorial", time + 0.1);
-            }
-            if (IsShown("WinPopup") || IsShown("LosePopup")) {
-                shots.Ask(fmt::format("result-{}", finished + 1), time + 0.5);
-            }
-            view.scope = FindShown("SniperScope/Visual/Scope");
-            if (view.scope) {
-                shots.Ask(fmt::format("scope-{}", finished + 1), time + 0.1);
-            }
-            if (const auto tap = player->Act(view)) {
-                Input::Get().Post(MouseButtonEvent{*tap, true});
-                Input::Get().Post(MouseButtonEvent{*tap, false});
-            }
-        }
-
-        std::string stuck;
-        if (time - lastFinishAt > options.battleLimit) {
-            stuck = fmt::format("no battle finished in {} s of game time", options.battleLimit);
-        } else if (time - lastTappableAt > options.stillLimit) {
-            stuck = fmt::format("nothing could be tapped for {} s of game time", options.stillLimit);
-        }
-        if (!stuck.empty()) {
-            Log::Error("Stuck: {}. The screen shows {}", stuck, DescribeInterface());
-            if (!options.shotFolder.empty()) {
-                display->SetWantsFrame(true);
-                clock->Advance(FrameSeconds);
-                engine.RunFrame(FrameSeconds);
-                create_directories(options.shotFolder);
-                SaveScreenshot(window, options.shotFolder / "stuck.png");
-            }
+        if (!run.Step()) {
             return false;
         }
-
-        if (options.stripInterval > 0 && battle && battle->cutSceneEndedAt && battle->result.empty()) {
-            const double into = time - *battle->cutSceneEndedAt;
-            const int frame = static_cast<int>(into / options.stripInterval);
-            shots.Ask(fmt::format("strip-{}-{:03}", finished + 1, frame),
-                      *battle->cutSceneEndedAt + frame * options.stripInterval);
-        }
-
-        const bool takesShot = shots.IsDue(time + FrameSeconds);
-        window.PollEvents();
-        display->SetWantsFrame(takesShot || options.draws);
-        clock->Advance(FrameSeconds);
-        const bool wasLoading = isLoading();
-        measures.BeginFrame();
-        engine.RunFrame(FrameSeconds);
-        // The boot, before the game is up, is no level's; nor is the base's load after a battle's result.
-        measures.EndFrame(wasLoading || isLoading(), game::Game::Instance() && (!battle || battle->result.empty()),
-                          display->Counts());
-        if (std::exchange(isFirstFrame, false) && options.started) {
-            options.started(platform::MillisecondsSinceStart());
-        }
-        if (takesShot) {
-            shots.Take(window, now());
-        }
-
-        if (battle && battle->result.empty()) {
-            const int coins = Coins();
-            battle->coinsSpent += std::max(0, lastCoins - coins);
-            lastCoins = coins;
-            const bool isWon = !!World::Get().Find<game::WinPopup>();
-            if (isWon || World::Get().Find<game::LosePopup>()) {
-                battle->result = isWon ? "win" : "lose";
-                battle->seconds = Time::Get().Now() - battle->startedAt;
-                if (const Handle<game::Game> game = game::Game::Instance()) {
-                    if (const Handle<game::Level> level = game->GetCurrentLevel()) {
-                        battle->monster = MonsterName(*level);
-                        battle->keys = static_cast<int>(level->KeyBuildings().size());
-                        battle->keysLost = static_cast<int>(
-                            std::ranges::count_if(level->KeyBuildings(), [](const Handle<game::Building>& key) {
-                                return !key || key->IsDestroyed();
-                            }));
-                    }
-                }
-                battle->state = HashOfWorld(battle->result, battle->seconds);
-                objectsAtBase.reset();
-            }
-        }
-        if (battle && !battle->result.empty() && objectsAtBase && isBaseSettled()) {
-            finish();
-        }
     }
-    // The screenshots asked for at the end, such as the base's, come a moment later.
-    for (const double end = now() + 2; shots.IsWaiting() && now() < end;) {
-        const bool takesShot = shots.IsDue(now() + FrameSeconds);
-        display->SetWantsFrame(takesShot);
-        clock->Advance(FrameSeconds);
-        engine.RunFrame(FrameSeconds);
-        if (takesShot) {
-            shots.Take(window, now());
-        }
-    }
+    run.TakeLastShots();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -9,6 +10,7 @@ namespace {
 
 std::recursive_mutex logLock;
 std::vector<LogTap*> taps;
+std::atomic<LogLevel> consoleLevel = LogLevel::Info;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -43,10 +45,16 @@ void Log::CurrentException(std::string_view where) {
 void Log::Write(LogLevel level, std::string message) {
     const LogEntry entry{level, std::move(message)};
     const std::scoped_lock lock(logLock);
-    std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
+    if (level >= consoleLevel) {
+        std::fprintf(stderr, "%s%s\n", Prefix(level), entry.message.c_str());
+    }
     for (const LogTap* tap : taps) {
         tap->_listener(entry);
     }
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+    consoleLevel = level;
 }
 
 LogTap::LogTap(std::function<void(const LogEntry&)> listener) : _listener(std::move(listener)) {

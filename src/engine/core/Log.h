@@ -37,6 +37,9 @@ public:
     static void CurrentException(std::string_view where = {});
 
     static void Write(LogLevel level, std::string message);
+
+    /// Entries below this level stay off standard error; every `LogTap` still hears them. Info by default.
+    static void SetConsoleLevel(LogLevel level);
 };
 
 /// Hears every log entry for as long as it lives, on the thread that wrote it.

@@ -4,21 +4,36 @@
 #include "engine/scene/SceneObject.h"
 
 namespace fennick::foundation {
+namespace {
+
+/// The two setters differ only in what they set and in their list's name.
+template <class Setter, class Target, class Material>
+void DescribeSetter(TypeBuilder<Setter>& type, Asset<Material> Setter::* material, std::string targetsName,
+                    std::vector<Handle<Target>> Setter::* targets) {
+    type.Namespace("Corvane.Modules.Utils.Setters")
+        .Field("_material", material)
+        .Field(std::move(targetsName), targets)
+        .Operation("SetMaterial", &Setter::SetMaterial)
+        .Operation("Reset", &Setter::Reset);
+}
+
+template <class Target, class Material>
+void SetAll(const std::vector<Handle<Target>>& targets, const Asset<Material>& material) {
+    for (const Handle<Target>& target : targets) {
+        if (target) {
+            target->SetMaterial(material);
+        }
+    }
+}
+
+} // namespace
 
 void PhysicsMaterialSetter::Describe(TypeBuilder<PhysicsMaterialSetter>& type) {
-    type.Namespace("Corvane.Modules.Utils.Setters")
-        .Field("_material", &PhysicsMaterialSetter::_material)
-        .Field("_colliders", &PhysicsMaterialSetter::_colliders)
-        .Operation("SetMaterial", &PhysicsMaterialSetter::SetMaterial)
-        .Operation("Reset", &PhysicsMaterialSetter::Reset);
+    DescribeSetter(type, &PhysicsMaterialSetter::_material, "_colliders", &PhysicsMaterialSetter::_colliders);
 }
 
 void PhysicsMaterialSetter::SetMaterial() {
-    for (const Handle<Collider>& collider : _colliders) {
-        if (collider) {
-            collider->SetMaterial(_material);
-        }
-    }
+    SetAll(_colliders, _material);
 }
 
 void PhysicsMaterialSetter::Reset() {
@@ -32,19 +47,11 @@ void PhysicsMaterialSetter::OnCreate() {
 }
 
 void MaterialSetter::Describe(TypeBuilder<MaterialSetter>& type) {
-    type.Namespace("Corvane.Modules.Utils.Setters")
-        .Field("_material", &MaterialSetter::_material)
-        .Field("_renderers", &MaterialSetter::_renderers)
-        .Operation("SetMaterial", &MaterialSetter::SetMaterial)
-        .Operation("Reset", &MaterialSetter::Reset);
+    DescribeSetter(type, &MaterialSetter::_material, "_renderers", &MaterialSetter::_renderers);
 }
 
 void MaterialSetter::SetMaterial() {
-    for (const Handle<Renderer>& renderer : _renderers) {
-        if (renderer) {
-            renderer->SetMaterial(_material);
-        }
-    }
+    SetAll(_renderers, _material);
 }
 
 void MaterialSetter::Reset() {
