@@ -149,8 +149,7 @@ void SqliteStorage::Disconnect() noexcept {
             _connection->Run("ROLLBACK");
         }
         _connection->Run("PRAGMA journal_mode = DELETE");
-    } catch (...) {
-        // The file stays with its log, which the next open reads.
+    } catch (...) { // NOLINT(bugprone-empty-catch): the file keeps its log, which the next open reads
     }
     _connection.reset();
 }
